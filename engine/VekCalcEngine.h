@@ -1,0 +1,234 @@
+// TVekCalcEngine, the one implementation of IVekCalcEngine. Only tests and the factory see this
+// class; everything else goes through the interface.
+#pragma once
+
+#include "LumoCalcEngine.h"
+#include "VekPaperTrail.h"
+#include "VekStack.h"
+
+#include <random>
+
+namespace lumo {
+
+class TVekCalcEngine final : public IVekCalcEngine {
+public:
+    TVekCalcEngine();
+
+    std::string GetDisplayText() const override { return FDisplay; }
+    Extended GetValue() override;
+    std::string GetLastError() const override { return FLastError; }
+    void EnterDigit(std::uint8_t Digit) override;
+    void EnterDecimalPoint() override;
+    void EnterThousandSeparator() override;
+    void EnterValueText(const std::string& Text) override;
+    void EnterValue(Extended X) override;
+    void BackSpace() override;
+    void EnterPi() override;
+    void EnterE() override;
+    void EnterEulerGamma() override;
+    void EnterGoldenSection() override;
+    void EnterLightSpeed() override;
+    void EnterGravity() override;
+    void EnterRandom() override;
+    void OpenBracket() override;
+    void CloseBracket() override;
+    void Calculate() override;
+    void Equals() override;
+    void Add() override { OperatorKey('+'); }
+    void Subtract() override { OperatorKey('-'); }
+    void Multiply() override { OperatorKey('*'); }
+    void Divide() override { OperatorKey('/'); }
+    void Square() override;
+    void Reciprocal() override;
+    void SquareRoot() override;
+    void Power() override;
+    void ChangeSign() override;
+    void Log10() override;
+    void Ln() override;
+    void Sin() override;
+    void Cos() override;
+    void Tan() override;
+    void ToggleInverse() override;
+    void Percent() override;
+    void ToggleHyperbolic() override;
+    void Log2() override;
+    void EnterExponent() override;
+    void Abs() override;
+    void Floor() override;
+    void Ceiling() override;
+    void Sign() override;
+    void Round(std::int32_t Places) override;
+    void Gamma() override;
+    void LnGamma() override;
+    void AllClear() override;
+    void Clear() override;
+    void MemoryClear() override;
+    void MemoryAdd() override;
+    void MemorySubtract() override;
+    void MemoryRecall() override;
+    void SetMemory(Extended X) override;
+    std::string GetMemoryText() const override { return FormatValue(FMemory); }
+    Extended GetMemory() const override { return FMemory; }
+    void SetAngleMode(std::uint8_t Mode) override;
+    std::uint8_t GetAngleMode() const override { return FAngleMode; }
+    void NextAngleMode() override;
+    std::string GetAngleModeText() const override;
+    void SetUseGrads(bool Value) override { FUseGrads = Value; }
+    bool GetUseGrads() const override { return FUseGrads; }
+    void SetDecimals(std::uint8_t Value) override;
+    std::uint8_t GetDecimals() const override { return FDecimals; }
+    void SetBinaryPercent(bool Value) override { FBinaryPercent = Value; }
+    bool GetBinaryPercent() const override { return FBinaryPercent; }
+    void SetThousandSeparators(bool Value) override { FThousandSeparators = Value; }
+    bool GetThousandSeparators() const override { return FThousandSeparators; }
+    void SetLakhGrouping(bool Value) override { FLakhGrouping = Value; }
+    bool GetLakhGrouping() const override { return FLakhGrouping; }
+    void SetStripZeros(bool Value) override { FStripZeros = Value; }
+    bool GetStripZeros() const override { return FStripZeros; }
+    void SetPrefixFunctions(bool Value) override { FPrefixFunctions = Value; }
+    bool GetPrefixFunctions() const override { return FPrefixFunctions; }
+    void SetPrecedence(bool Value) override { FPrecedence = Value; }
+    bool GetPrecedence() const override { return FPrecedence; }
+    void SetMemoryInTrail(bool Value) override { FMemoryInTrail = Value; }
+    bool GetMemoryInTrail() const override { return FMemoryInTrail; }
+    void SetOperatorSameLine(bool Value) override { FOperatorSameLine = Value; }
+    bool GetOperatorSameLine() const override { return FOperatorSameLine; }
+    Extended GetExpUpperLimit() const override { return FExpUpperLimit; }
+    Extended GetExpLowerLimit() const override { return FExpLowerLimit; }
+    bool GetAutoExponent() const override { return FAutoExponent; }
+    bool GetUseExponent() const override { return FUseExponent; }
+    void SetExpUpperLimit(Extended Value) override { FExpUpperLimit = Value; }
+    void SetExpLowerLimit(Extended Value) override { FExpLowerLimit = Value; }
+    void SetAutoExponent(bool Value) override { FAutoExponent = Value; }
+    void SetUseExponent(bool Value) override { FUseExponent = Value; }
+    void ClearPaperTrail() override { FTrail.Clear(); }
+    void ResetPaperTrailCursor() override { FTrail.SetCursor(-1); }
+    std::string GetNextPaperTrailLine() override { return FTrail.Next(); }
+    std::string GetPaperTrailLine(std::uint16_t Index) const override { return FTrail.Line(Index); }
+    std::string GetLastPaperTrailLine() const override { return FTrail.Last(); }
+    std::int32_t GetPaperTrailCount() const override { return FTrail.Count(); }
+    std::int32_t GetPaperTrailCursor() const override { return FTrail.Cursor(); }
+    void SetPaperTrailCursor(std::int32_t Cursor) override { FTrail.SetCursor(Cursor); }
+    void AddPaperTrailSeparator() override;
+    std::uint8_t GetDisplayWidth() const override { return FDisplayWidth; }
+    void SetDisplayWidth(std::uint8_t Value) override { FDisplayWidth = Value; }
+    bool GetHyperbolic() const override { return FHyperbolic; }
+    bool GetInverse() const override { return FInverse; }
+    TVekNotifyEvent GetOnModifiersOff() const override { return FOnModifiersOff; }
+    void SetOnModifiersOff(TVekNotifyEvent Event) override { FOnModifiersOff = std::move(Event); }
+    TVekNotifyEvent GetOnModifierOn() const override { return FOnModifierOn; }
+    void SetOnModifierOn(TVekNotifyEvent Event) override { FOnModifierOn = std::move(Event); }
+    TVekNotifyEvent GetOnPaperTrail() const override { return FOnPaperTrail; }
+    void SetOnPaperTrail(TVekNotifyEvent Event) override { FOnPaperTrail = std::move(Event); }
+    TVekNotifyEvent GetOnDisplayChange() const override { return FOnDisplayChange; }
+    void SetOnDisplayChange(TVekNotifyEvent Event) override { FOnDisplayChange = std::move(Event); }
+    TVekNotifyEvent GetOnError() const override { return FOnError; }
+    void SetOnError(TVekNotifyEvent Event) override { FOnError = std::move(Event); }
+    TVekNotifyEvent GetOnMemoryChange() const override { return FOnMemoryChange; }
+    void SetOnMemoryChange(TVekNotifyEvent Event) override { FOnMemoryChange = std::move(Event); }
+    TVekNotifyEvent GetOnDecimalsChange() const override { return FOnDecimalsChange; }
+    void SetOnDecimalsChange(TVekNotifyEvent Event) override {
+        FOnDecimalsChange = std::move(Event);
+    }
+    TVekNotifyEvent GetOnAngleModeChange() const override { return FOnAngleModeChange; }
+    void SetOnAngleModeChange(TVekNotifyEvent Event) override {
+        FOnAngleModeChange = std::move(Event);
+    }
+
+    // Inspection for tests: the stacks are otherwise private to the evaluator.
+    std::size_t OperandCapacity() const { return FOperands.Capacity(); }
+    std::int32_t OperandCount() const { return FOperands.Count(); }
+    std::int32_t OperatorCount() const { return FOperators.Count(); }
+    const std::string& Entry() const { return FEntry; }
+
+private:
+    // The one-argument functions; each key and each prefix code maps onto one of them.
+    enum class TFunc {
+        Sin,
+        Cos,
+        Tan,
+        Log10,
+        Ln,
+        Log2,
+        SquareRoot,
+        Square,
+        Abs,
+        Floor,
+        Ceiling,
+        Sign,
+        Gamma,
+        LnGamma
+    };
+
+    void Fire(const TVekNotifyEvent& Event);
+    void ResetModifiers();
+    void SetDisplayText(const std::string& Text);
+    std::string FormatValue(Extended X) const;
+    void ShowTopOperand();
+    void AppendToEntry(char C);
+    void FlushEntry();
+    void AddTrailLine(const std::string& Text, bool IsOperator);
+    void AddTrailValue(Extended X);
+    void AddMemoryLine();
+    void ErrorPath(const std::string& Message);
+    template <class Step> bool Guarded(Step&& Body);
+
+    void OperatorKey(char Op);
+    bool PushesOver(char Incoming, char Top) const;
+    void ApplyTopOperator();
+    void ApplyBinary(char Code);
+
+    Extended ToRadians(Extended X) const;
+    Extended FromRadians(Extended X) const;
+    Extended Compute(TFunc Func, Extended X);
+    char PrefixCode(TFunc Func) const;
+    std::string Label(TFunc Func) const;
+    void ApplyPrefixCode(char Code);
+    void FunctionKey(TFunc Func);
+    void ModifierFreeFunctionKey(TFunc Func);
+    void PushPrefixFunction(TFunc Func, bool ResetAfterLabel);
+    // Takes the operand of a postfix function: the entry (listed on the trail), else the top
+    // operand, else 0. Returns whether the result must be pushed rather than replace the top.
+    bool TakeArgument(Extended& X, bool& HadArgument);
+    void ShowResult(Extended Y, bool PushResult);
+    void MemoryAccumulate(int Direction, const char* Label);
+    void EnterConstant(Extended X);
+
+    std::string FEntry;
+    std::string FDisplay = "0";
+    std::string FLastError;
+    char FLastKey = ' ';
+    std::uint8_t FAngleMode = 1;
+    bool FInverse = false;
+    bool FHyperbolic = false;
+    Extended FMemory = 0;
+    TVekFloatVector FOperands;
+    TVekStack<char> FOperators;
+    bool FUseExponent = false;
+    bool FAutoExponent = false;
+    Extended FExpLowerLimit = 0.0001L;
+    Extended FExpUpperLimit = 1000000.0L;
+    std::uint8_t FDecimals = 4;
+    bool FThousandSeparators = true;
+    bool FBinaryPercent = true;
+    bool FLakhGrouping = false;
+    bool FPrefixFunctions = false;
+    bool FPrecedence = true;
+    bool FMemoryInTrail = false;
+    bool FStripZeros = false;
+    TVekPaperTrail FTrail;
+    std::uint8_t FDisplayWidth = 26;
+    bool FUseGrads = false;
+    TVekNotifyEvent FOnModifiersOff;
+    TVekNotifyEvent FOnModifierOn;
+    TVekNotifyEvent FOnPaperTrail;
+    TVekNotifyEvent FOnDisplayChange;
+    TVekNotifyEvent FOnError;
+    TVekNotifyEvent FOnMemoryChange;
+    TVekNotifyEvent FOnDecimalsChange;
+    TVekNotifyEvent FOnAngleModeChange;
+    bool FOperatorSameLine = false;
+    std::mt19937_64 FRandom;
+};
+
+} // namespace lumo

@@ -1,0 +1,393 @@
+#include "LumoMath.h"
+
+#include "LumoErrors.h"
+#include "LumoFloat.h"
+#include "LumoGlobals.h"
+
+#include <cmath>
+#include <limits>
+
+namespace lumo {
+
+namespace {
+
+constexpr Extended Log10OfE = 0.434294481903251827651128918916605082L;
+constexpr Extended Log2OfE = 1.442695040888963407359924681001892137L;
+
+// Exponents beyond these scale any 2^F (F in [-0.5, 0.5]) past the Extended range, so they are
+// decided before the scale factor has to fit an int.
+constexpr Extended TwoToPowerOverflowAt = 20000;
+constexpr Extended TwoToPowerUnderflowAt = -20000;
+
+// Tangent of X as given: no argument reduction of our own, the library reduces exactly.
+Extended RawTan(Extended X) {
+    return CheckedResult(std::tan(X));
+}
+
+// Two-argument arctangent of Y/X, quadrant from the signs of X and Y (range -pi to pi).
+Extended RawAngleOf(Extended X, Extended Y) {
+    return CheckedResult(std::atan2(Y, X));
+}
+
+Extended RawLog10(Extended X) {
+    return CheckedResult(std::log10(X));
+}
+Extended RawLog2(Extended X) {
+    return CheckedResult(std::log2(X));
+}
+
+// log10(1 + T) and log2(1 + T) without forming 1 + T, which would drop the low bits of a small T.
+Extended Log10OfOnePlus(Extended T) {
+    return CheckedResult(std::log1p(T) * Log10OfE);
+}
+Extended Log2OfOnePlus(Extended T) {
+    return CheckedResult(std::log1p(T) * Log2OfE);
+}
+
+// X^Y through 2^(Y log2 |X|) for X != 0; the caller restores the sign. A product that overflows
+// means the result is either far beyond the range (the error stands) or underflows (0).
+Extended PowerByLogs(Extended X, Extended Y) {
+    const Extended AbsX = std::fabs(X);
+    Extended T;
+    try {
+        T = CheckedMul(Log2Checked(AbsX), Y);
+    } catch (const EMathError&) {
+        if ((AbsX > 1) != (Y > 0)) return 0;
+        throw;
+    }
+    return TwoToPower(T);
+}
+
+// A zero argument or a negative whole number (within MatchRatio) is a pole of the gamma function.
+void RejectGammaPole(Extended X) {
+    if (IsZeroValue(X) || (IsNegativeValue(X) && FloatsMatch(IntPart(X), X)))
+        throw EMathError(SNotDefined);
+}
+
+// Coefficients of the power series of 1/Gamma(z) (Abramowitz and Stegun 6.1.34).
+constexpr Extended ReciprocalGammaSeries[26] = {
+    1.0L,
+    0.5772156649015329L,
+    -0.6558780715202538L,
+    -0.0420026350340952L,
+    0.1665386113822915L,
+    -0.0421977345555443L,
+    -0.0096219715278770L,
+    0.0072189432466630L,
+    -0.0011651675918591L,
+    -0.0002152416741149L,
+    0.0001280502823882L,
+    -0.0000201348547807L,
+    -0.0000012504934821L,
+    0.0000011330272320L,
+    -0.0000002056338417L,
+    0.0000000061160950L,
+    0.0000000050020075L,
+    -0.0000000011812746L,
+    0.0000000001043427L,
+    0.0000000000077823L,
+    -0.0000000000036968L,
+    0.0000000000005100L,
+    -0.0000000000000206L,
+    -0.0000000000000054L,
+    0.0000000000000014L,
+    0.0000000000000001L,
+};
+
+} // namespace
+
+// --- comparison and rounding ---
+
+bool IsPositiveValue(Extended X) {
+    return X >= ZeroThreshold;
+}
+
+bool IsNegativeValue(Extended X) {
+    return X <= -ZeroThreshold;
+}
+
+// The tolerance for comparing A and B: relative to the smaller magnitude, or MatchRatio itself
+// when either is exactly zero.
+Extended MatchMargin(Extended A, Extended B) {
+    if (A == 0 || B == 0) return MatchRatio;
+    return SmallerFloat(std::fabs(A), std::fabs(B)) * MatchRatio;
+}
+
+bool FloatsMatch(Extended A, Extended B) {
+    return std::fabs(CheckedSub(A, B)) <= MatchMargin(A, B);
+}
+
+Extended SmallerFloat(Extended A, Extended B) {
+    return B <= A ? B : A;
+}
+
+std::int32_t LargerInt(std::int32_t A, std::int32_t B) {
+    return A > B ? A : B;
+}
+
+std::int32_t SmallerInt(std::int32_t A, std::int32_t B) {
+    return A < B ? A : B;
+}
+
+Extended CeilValue(Extended X) {
+    const Extended I = IntPart(X);
+    return X > I ? I + 1 : I;
+}
+
+Extended FloorValue(Extended X) {
+    const Extended I = IntPart(X);
+    return X >= I ? I : I - 1;
+}
+
+std::int8_t SignOfValue(Extended X) {
+    if (IsNegativeValue(X)) return -1;
+    if (IsZeroValue(X)) return 0;
+    return 1;
+}
+
+std::int8_t SignOfInt64(std::int64_t N) {
+    return N < 0 ? -1 : (N > 0 ? 1 : 0);
+}
+
+// X rounded to Places decimals (negative Places: tens, hundreds, ...), ties to even. Raises
+// EInvalidOp when X scaled by 10^Places reaches 2^63.
+Extended RoundToPlaces(std::int8_t Places, Extended X) {
+    if (IsZeroValue(X)) return 0;
+    const Extended M = PowerByInteger(Places, 10);
+    const std::int64_t K = CheckedRoundToInt64(CheckedMul(X, M));
+    return CheckedDiv(static_cast<Extended>(K), M);
+}
+
+void ClearBitIn(TVekLongBitList& V, std::uint8_t N) {
+    V &= ~(TVekLongBitList{1} << (N % 32));
+}
+
+void SetBitIn(TVekLongBitList& V, std::uint8_t N) {
+    V |= TVekLongBitList{1} << (N % 32);
+}
+
+bool BitIsOn(TVekLongBitList V, std::uint8_t N) {
+    return (V >> (N % 32)) & 1u;
+}
+
+// --- trigonometry ---
+
+// Tangent of X; raises "Angle Magnitude Too Large" from 2^63 on, where whole turns are no longer
+// resolved.
+Extended TanChecked(Extended X) {
+    if (MaxTrigArgument > std::fabs(X)) return RawTan(X);
+    throw EMathError(SAngleTooLarge);
+}
+
+// Angle of the point (X, Y), -pi to pi, with exact answers on the axes; never raises.
+Extended AngleOfPoint(Extended X, Extended Y) {
+    if (IsZeroValue(X)) {
+        if (IsZeroValue(Y)) return 0;
+        return Y > 0 ? ConstHalfPi : -ConstHalfPi;
+    }
+    if (IsZeroValue(Y)) return X > 0 ? 0 : ConstPi;
+    return RawAngleOf(X, Y);
+}
+
+// Inverse cosine, 0 to pi; raises "Value must be <= 1" for |X| > 1.
+Extended ArcCosChecked(Extended X) {
+    if (std::fabs(X) > 1) throw EMathError(SValueAtMostOne);
+    if (X == 0) return ConstHalfPi;
+    const Extended A = CheckedSqrt(CheckedSub(1, CheckedMul(X, X)));
+    if (IsZeroValue(A)) return X > 0 ? 0 : ConstPi;
+    return AngleOfPoint(X, A);
+}
+
+// Inverse sine, -pi/2 to pi/2; raises "Value must be <= 1" for |X| > 1.
+Extended ArcSinChecked(Extended X) {
+    if (std::fabs(X) > 1) throw EMathError(SValueAtMostOne);
+    if (X == 0) return 0;
+    const Extended A = CheckedSqrt(CheckedSub(1, CheckedMul(X, X)));
+    if (IsZeroValue(A)) return X > 0 ? ConstHalfPi : -ConstHalfPi;
+    return AngleOfPoint(A, X);
+}
+
+Extended GradsToRadians(Extended X) {
+    return CheckedMul(0.005L * ConstPi, X);
+}
+
+Extended RadiansToGrads(Extended X) {
+    return CheckedMul(ConstInvPi * 200, X);
+}
+
+// --- logarithms, powers, hyperbolic functions, gamma ---
+
+// Common logarithm; raises "Value must be > 0" unless X is a positive value.
+Extended Log10Checked(Extended X) {
+    if (!IsPositiveValue(X)) throw EMathError(SValueAboveZero);
+    if (std::fabs(X - 1) < 0.1L) return Log10OfOnePlus(X - 1);
+    return RawLog10(X);
+}
+
+// Binary logarithm; raises "Value must be > 0" unless X is a positive value.
+Extended Log2Checked(Extended X) {
+    if (!IsPositiveValue(X)) throw EMathError(SValueAboveZero);
+    if (std::fabs(X - 1) < 0.1L) return Log2OfOnePlus(X - 1);
+    return RawLog2(X);
+}
+
+// 2^X; raises EOverflow beyond the Extended range and gives 0 (or a denormal) below it.
+Extended TwoToPower(Extended X) {
+    if (std::isnan(X)) throw EInvalidOp();
+    const Extended R = std::nearbyint(X);
+    if (R > TwoToPowerOverflowAt) throw EOverflow();
+    if (R < TwoToPowerUnderflowAt) return 0;
+    const Extended F = X - R;
+    return CheckedResult(std::ldexp(std::exp2(F), static_cast<int>(R)));
+}
+
+// X^N by repeated squaring, bits of N taken from the least significant end; raises EOverflow.
+Extended PowerByCardinal(std::uint32_t N, Extended X) {
+    Extended Result = 1;
+    if (N == 0) return Result;
+    Extended B = X;
+    for (;;) {
+        const bool Bit = (N & 1u) != 0;
+        N >>= 1;
+        if (Bit) {
+            Result = CheckedMul(Result, B);
+            if (N == 0) break;
+        }
+        B = CheckedMul(B, B);
+    }
+    return Result;
+}
+
+// X^N for a signed N; raises "Cannot Raise 0 to a Negative Power" for 0 and N < 0.
+Extended PowerByInteger(std::int32_t N, Extended X) {
+    if (N == 0) return 1;
+    if (X == 0) {
+        if (N < 0) throw EMathError(SZeroToNegativePower);
+        return 0;
+    }
+    if (X == 1) return 1;
+    if (X == -1) return (N % 2 != 0) ? -1 : 1;
+    if (N > 0) return PowerByCardinal(static_cast<std::uint32_t>(N), X);
+    // Negating in unsigned arithmetic keeps -2147483648 as 2147483648.
+    const std::uint32_t M = 0u - static_cast<std::uint32_t>(N);
+    Extended P;
+    try {
+        P = PowerByCardinal(M, X);
+    } catch (const EMathError&) {
+        // X^M is beyond the range, so X^-M is tiny: build it from 1/X, where it may underflow.
+        return PowerByCardinal(M, CheckedDiv(1, X));
+    }
+    // A P that underflowed to zero raises division by zero here.
+    return CheckedDiv(1, P);
+}
+
+// X^Y; raises "Cannot Raise 0 to a Negative Power" and, for a base <= 0 with a non-whole
+// exponent, "Invalid XtoY".
+Extended RaiseToPower(Extended X, Extended Y) {
+    if (IsZeroValue(Y)) return 1;
+    if (IsZeroValue(X)) {
+        if (Y >= 0) return 0;
+        throw EMathError(SZeroToNegativePower);
+    }
+    if (IsZeroValue(FracPart(Y))) {
+        if (Y >= -2147483648.0L && Y <= 2147483647.0L)
+            return PowerByInteger(static_cast<std::int32_t>(Y), X);
+        // A whole exponent beyond 32 bits: a negative base keeps its sign for odd exponents.
+        if (X > 0 || IsZeroValue(FracPart(Y / 2))) return PowerByLogs(X, Y);
+        return -PowerByLogs(X, Y);
+    }
+    if (X > 0) return PowerByLogs(X, Y);
+    throw EMathError(SInvalidXtoY);
+}
+
+Extended CoshValue(Extended X) {
+    const Extended E = CheckedExp(X);
+    return CheckedMul(CheckedAdd(E, CheckedDiv(1, E)), 0.5L);
+}
+
+Extended SinhValue(Extended X) {
+    const Extended E = CheckedExp(X);
+    return CheckedMul(CheckedSub(E, CheckedDiv(1, E)), 0.5L);
+}
+
+// Hyperbolic tangent; raises "Not Defined for that Value" should the denominator vanish.
+Extended TanhChecked(Extended X) {
+    const Extended E = CheckedExp(X);
+    const Extended D = CheckedDiv(1, E);
+    const Extended S = CheckedAdd(E, D);
+    if (IsZeroValue(S)) throw EMathError(SNotDefined);
+    return CheckedDiv(CheckedSub(E, D), S);
+}
+
+// ln(X + sqrt(X^2 + 1)) for every X; a large negative X cancels to ln 0 (division by zero).
+Extended ArcSinhValue(Extended X) {
+    return CheckedLn(CheckedAdd(X, CheckedSqrt(CheckedAdd(CheckedMul(X, X), 1))));
+}
+
+// Raises "Not Defined for that Value" below 1.
+Extended ArcCoshChecked(Extended X) {
+    if (X < 1) throw EMathError(SNotDefined);
+    return CheckedLn(CheckedAdd(X, CheckedSqrt(CheckedSub(CheckedMul(X, X), 1))));
+}
+
+// Raises "Not Defined for that Value" unless |X| < 1.
+Extended ArcTanhChecked(Extended X) {
+    if (std::fabs(X) >= 1) throw EMathError(SNotDefined);
+    return CheckedMul(0.5L, CheckedLn(CheckedDiv(CheckedAdd(X, 1), CheckedSub(1, X))));
+}
+
+// Gamma(X); raises "Not Defined for that Value" at the poles (0 and negative whole numbers).
+Extended GammaChecked(Extended X) {
+    RejectGammaPole(X);
+    if (X > 0) return CheckedExp(LnGammaChecked(X));
+    const Extended R = ReciprocalGamma(X);
+    if (IsZeroValue(R)) throw EMathError(SNotDefined);
+    return CheckedDiv(1, R);
+}
+
+// ln Gamma(X) by Stirling's series after shifting the argument above 10; negative X by
+// reflection, which raises EInvalidOp where Gamma(X) is negative. Raises "Not Defined for that
+// Value" at the poles.
+Extended LnGammaChecked(Extended X) {
+    RejectGammaPole(X);
+    const bool Neg = X < 0;
+    Extended Z = Neg ? CheckedSub(1, X) : X;
+    Extended A = 1;
+    while (Z <= 10) {
+        A = CheckedMul(A, Z);
+        Z = CheckedAdd(Z, 1);
+    }
+    Z = CheckedSub(Z, 0.5L);
+    const Extended F = CheckedDiv(1, CheckedMul(Z, Z));
+    const Extended S =
+        ((((0.0005660478426014386L * F - 0.0007685928044064347L) * F + 0.002430554511376954L) * F -
+          0.04166666666554424L) *
+         F);
+    const Extended R =
+        CheckedSub(CheckedAdd(CheckedMul(Z, CheckedLn(Z) - 1 + S), LnSqrtTwoPi), CheckedLn(A));
+    if (!Neg) return R;
+    const Extended G = CheckedSin(CheckedMul(ConstPi, X));
+    return CheckedSub(CheckedLn(CheckedDiv(ConstPi, G)), R);
+}
+
+// 1/Gamma(X), 0 at the poles' limit X = 0; negative X by the power series and downward shifts.
+Extended ReciprocalGamma(Extended X) {
+    if (X > 0) return CheckedExp(-LnGammaChecked(X));
+    if (X == 0) return 0;
+    Extended Q = FracPart(X);
+    if (Q == 0) Q = SignOfValue(X);
+    Extended P = 1;
+    Extended R = 0;
+    for (const Extended C : ReciprocalGammaSeries) {
+        P *= Q;
+        R += C * P;
+    }
+    // 1/Gamma(z - 1) = (z - 1)/Gamma(z). A zero R stays zero, so the walk can stop there.
+    while (X < Q && R != 0) {
+        Q -= 1;
+        R = CheckedMul(Q, R);
+    }
+    return R;
+}
+
+} // namespace lumo

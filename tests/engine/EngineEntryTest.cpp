@@ -1,0 +1,146 @@
+// Number entry: how typed keys build the entry and what the display shows meanwhile.
+#include "EngineFixture.h"
+
+namespace {
+
+struct EntryCase {
+    const char* Keys;
+    const char* Display;
+    const char* Entry;
+};
+
+// Names the keys in failure messages.
+std::ostream& operator<<(std::ostream& Out, const EntryCase& C) {
+    return Out << '"' << C.Keys << '"';
+}
+
+class EntryKeys : public EngineTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryKeys, BuildEntryAndDisplay) {
+    const EntryCase& C = GetParam();
+    EXPECT_EQ(Keys(C.Keys), C.Display);
+    EXPECT_EQ(Engine->Entry(), C.Entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, EntryKeys,
+    ::testing::Values(EntryCase{"1 2 3 4 5", "12,345", "12345"}, // grouped as typed
+                      EntryCase{"0 0 7", "7", "7"},              // a lone zero is replaced
+                      EntryCase{"0 0 0", "0", "0"}, EntryCase{". 5", "0.5", "0.5"},
+                      EntryCase{". 5 .", "0.5", "0.5"}, // a second point is ignored
+                      EntryCase{"-", "-", "-"}, EntryCase{"- -", "", ""}, // two minus signs cancel
+                      EntryCase{"+ -", "", ""}, EntryCase{"- +", "-", "-"},
+                      EntryCase{"- 0 5", "-05", "-05"}, EntryCase{"- 0", "-0", "-0"},
+                      EntryCase{"1 E 3 +/-", "1E-3", "1E-3"},
+                      EntryCase{"1 E 3 +/- +/-", "1E3", "1E3"},
+                      EntryCase{"1.5 E +/-", "1.5E-", "1.5E-"},
+                      EntryCase{"1.5 E -", "1.5E-", "1.5E-"}, // after E a sign is the exponent's
+                      EntryCase{"1 E E", "1E", "1E"}, EntryCase{"0 +/-", "-", "-"},
+                      EntryCase{"0 +/- +/-", "-", "-"}, EntryCase{"1 2 +/-", "-12", "-12"},
+                      EntryCase{"- 1 2 +/-", "12", "12"}, EntryCase{"1 2 bs", "1", "1"},
+                      EntryCase{"1 2 bs bs", "", ""}, EntryCase{"1 2 bs bs bs", "", ""},
+                      EntryCase{"1 , 2", "12", "1,2"},
+                      EntryCase{", 5", "5", "5"}, // a separator needs digits before it
+                      EntryCase{"1 2 C", "0", ""}));
+
+TEST_F(EngineTest, BackspaceWithoutEntryKeepsTheShownValue) {
+    EXPECT_EQ(Keys("5 + 3 = bs"), "8.0000");
+}
+
+TEST_F(EngineTest, CommaDecimalSeparatorFollowsTheRegionalSetting) {
+    lumo::DecimalSeparator = ',';
+    lumo::ThousandSeparator = '.';
+    EXPECT_EQ(Keys("1 2 3 4 . 5"), "1.234,5");
+    EXPECT_EQ(Keys("="), "1.234,5000");
+    EXPECT_EQ(Keys("AC 1 2 3 4 , 5 6 7 ="), "1.234.567,0000");
+}
+
+TEST_F(EngineTest, DecimalPlacesAndStripZerosShapeTheResult) {
+    Engine->SetDecimals(2);
+    EXPECT_EQ(Keys("1 / 3 ="), "0.33");
+    Engine->SetDecimals(4);
+    Engine->SetStripZeros(true);
+    EXPECT_EQ(Keys("2.5 ="), "2.5");
+    Engine->SetThousandSeparators(false);
+    EXPECT_EQ(Keys("1234 ="), "1234");
+}
+
+TEST_F(EngineTest, LongValuesAreCutToTheDisplayWidth) {
+    EXPECT_EQ(Keys("12345678901234567 ="), "12,345,678,901,234,567.000");
+    Engine->SetDisplayWidth(10);
+    EXPECT_EQ(Keys("="), "12,345,678");
+}
+
+TEST_F(EngineTest, ExponentFormAndItsLimits) {
+    Engine->SetUseExponent(true);
+    EXPECT_EQ(Keys("12345 ="), "1.2345E+4");
+    Engine->SetAutoExponent(true);
+    EXPECT_EQ(Keys("="), "12,345.0000");
+    EXPECT_EQ(Keys("AC 1000000 ="), "1.0000E+6"); // the upper limit itself is exponent form
+    EXPECT_EQ(Keys("AC 0 ="), "0.0000");
+}
+
+TEST_F(EngineTest, LakhGroupingOfTheDisplay) {
+    Engine->SetLakhGrouping(true);
+    EXPECT_EQ(Keys("1234567"), "12,34,567");
+    EXPECT_EQ(Keys("="), "12,34,567.0000");
+}
+
+TEST_F(EngineTest, DigitAfterResultStartsANewCalculation) {
+    Keys("5 + 3 =");
+    EXPECT_EQ(Keys("2"), "2");
+    EXPECT_EQ(Engine->OperandCount(), 0);
+    EXPECT_EQ(Keys("="), "2.0000");
+}
+
+TEST_F(EngineTest, PointAfterResultKeepsTheResultBelow) {
+    Keys("5 + 3 = . 5");
+    EXPECT_EQ(Engine->OperandCount(), 1);
+    EXPECT_EQ(Keys("="), "0.5000");
+}
+
+TEST_F(EngineTest, EnterValueDropsTheEntryAndListsTheValue) {
+    Keys("9 9");
+    Engine->EnterValue(1.5L);
+    EXPECT_EQ(Engine->GetDisplayText(), "1.5000");
+    EXPECT_EQ(Engine->Entry(), "");
+    EXPECT_EQ(Trail, Lines{"1.5000"});
+    Engine->EnterValueText("(2.25)");
+    EXPECT_EQ(Engine->GetDisplayText(), "-2.2500");
+    EXPECT_EQ(Trail, Lines{"1.5000"}); // no line for a value given as text
+    EXPECT_EQ(Keys("calc"), "-2.2500");
+}
+
+TEST_F(EngineTest, ChangeSignOfTheShownValueListsIt) {
+    EXPECT_EQ(Keys("5 + 3 = +/-"), "-8.0000");
+    EXPECT_EQ(Trail.back(), "+/-");
+    EXPECT_EQ(Keys("AC +/-"), "0.0000"); // nothing to negate: minus zero shown as zero
+    EXPECT_EQ(Engine->OperandCount(), 1);
+}
+
+TEST_F(EngineTest, SetDecimalsReformatsTheEntryValueOnlyWhenChanged) {
+    Keys("1 2 . 3 4 5");
+    Events.clear();
+    Engine->SetDecimals(4);
+    EXPECT_TRUE(Events.empty());
+    Engine->SetDecimals(2);
+    EXPECT_EQ(Engine->GetDisplayText(), "12.35");
+    EXPECT_EQ(Engine->Entry(), "12.345");
+    EXPECT_EQ(Events, (Lines{"display", "decimals"}));
+    Events.clear();
+    Engine->SetDecimals(18);
+    Engine->SetDecimals(18);
+    EXPECT_EQ(Count("decimals"), 1);
+}
+
+TEST_F(EngineTest, ClearKeepsStacksAllClearEmptiesThem) {
+    Keys("5 + 3");
+    EXPECT_EQ(Keys("C"), "0");
+    EXPECT_EQ(Keys("4 ="), "9.0000");
+    Keys("5 + 3 AC");
+    EXPECT_EQ(Engine->OperandCount(), 0);
+    EXPECT_EQ(Engine->OperatorCount(), 0);
+    EXPECT_EQ(Engine->GetPaperTrailCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// Operators, precedence, brackets, percent and the evaluation keys.
+#include "EngineFixture.h"
+
+namespace {
+
+struct CalcCase {
+    const char* Keys;
+    const char* Display;
+    bool Precedence = true;
+    bool BinaryPercent = true;
+};
+
+// Names the keys in failure messages.
+std::ostream& operator<<(std::ostream& Out, const CalcCase& C) {
+    return Out << '"' << C.Keys << '"';
+}
+
+class Evaluation : public EngineTest, public ::testing::WithParamInterface<CalcCase> {};
+
+TEST_P(Evaluation, GivesTheResult) {
+    const CalcCase& C = GetParam();
+    Engine->SetPrecedence(C.Precedence);
+    Engine->SetBinaryPercent(C.BinaryPercent);
+    EXPECT_EQ(Keys(C.Keys), C.Display) << C.Keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Evaluation,
+    ::testing::Values(
+        CalcCase{"5 + 2 * 3 =", "11.0000"}, CalcCase{"5 + 2 * 3 =", "21.0000", false},
+        CalcCase{"2 ^ 3 ^ 2 =", "64.0000"}, CalcCase{"2 * 3 ^ 2 =", "18.0000"},
+        CalcCase{"10 - 4 - 3 =", "3.0000"}, CalcCase{"8 / 4 / 2 =", "1.0000"},
+        CalcCase{"1 + 2 * 3 - 4 / 2 =", "5.0000"}, CalcCase{"2 ^ 3 * 2 =", "16.0000"},
+        CalcCase{"5 % 10 =", "0.5000"}, CalcCase{"200 + 5 % 10 =", "200.5000"},
+        CalcCase{"5 + 10 %", "0.5000", true, false}, CalcCase{"5 + 10 % =", "5.5000", true, false},
+        CalcCase{"50 * 10 % =", "250.0000", true, false},
+        CalcCase{"50 + ( 10 ) %", "5.0000", true, false}, // empty entry: b * a / 100
+        CalcCase{"50 + ( 10 ) % =", "55.0000", true, false},
+        CalcCase{"10 %", "0.0000", true, false}, CalcCase{"( 2 + 3 ) * 4 =", "20.0000"},
+        CalcCase{"2 ( 3 + 4 ) =", "7.0000"}, CalcCase{"- ( 2 + 3 ) =", "-5.0000"},
+        CalcCase{"2 * ( 3 + 4 ) =", "14.0000"}, CalcCase{"( ( 1 + 2 ) * ( 3 + 4 ) ) =", "21.0000"},
+        CalcCase{"2 * ( 3 + 4 =", "14.0000"}, // brackets left open are closed by "="
+        CalcCase{"( 2 + 3 =", "5.0000"}, CalcCase{"2 + 3 )", "5.0000"},
+        CalcCase{"5 * - 3 =", "-15.0000"}, CalcCase{"- - 5 =", "5.0000"},
+        CalcCase{"( - 2 ) * 3 =", "-6.0000"}, CalcCase{"2 ^ - 1 =", "0.5000"},
+        CalcCase{"8 inv ^ 3 =", "2.0000"}, CalcCase{"5 + 3 = * 2 =", "16.0000"},
+        CalcCase{"5 + 3 = =", "8.0000"}, CalcCase{"pi 3 =", "3.0000"}, // stale operand dropped
+        CalcCase{"calc", "0"}, CalcCase{"7 =", "7.0000"}, CalcCase{"1.5 E 3 + 1 =", "1,501.0000"},
+        CalcCase{"1 E - 3 * 1000 =", "1.0000"}));
+
+struct ErrorCase {
+    const char* Keys;
+    const char* Message;
+};
+
+// Names the keys in failure messages.
+std::ostream& operator<<(std::ostream& Out, const ErrorCase& C) {
+    return Out << '"' << C.Keys << '"';
+}
+
+class Failure : public EngineTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(Failure, ShowsErrorAndRecordsTheMessage) {
+    const ErrorCase& C = GetParam();
+    EXPECT_EQ(Keys(C.Keys), "Error!") << C.Keys;
+    EXPECT_EQ(Engine->GetLastError(), C.Message);
+    EXPECT_EQ(Count("error"), 1);
+    EXPECT_EQ(Engine->OperandCount(), 0);
+    EXPECT_EQ(Engine->OperatorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Failure,
+    ::testing::Values(ErrorCase{"5 / 0 =", "Division by Zero"},
+                      ErrorCase{"5 + =", "Invalid Equation"},
+                      ErrorCase{"8 inv ^ 0 =", "Floating point division by zero"},
+                      ErrorCase{"0 ^ - 1 =", "Cannot Raise 0 to a Negative Power"},
+                      ErrorCase{"- 8 ^ 0.5 =", "Invalid XtoY"},
+                      ErrorCase{"value:1E4000 * value:1E4000 =", "Floating point overflow"},
+                      ErrorCase{"value:1E4000 ^ 2 =", "Floating point overflow"}));
+
+TEST_F(EngineTest, DivisionByZeroTrail) {
+    Keys("5 / 0 =");
+    EXPECT_EQ(Trail, (Lines{"5.0000", "/", "0.0000", "- - - - ERROR - - - -", "=", "Error!"}));
+    // The engine's own buffer was emptied by the error: it holds what came after.
+    EXPECT_EQ(Engine->GetPaperTrailCount(), 3);
+}
+
+TEST_F(EngineTest, OperatorAfterFailedReductionCarriesOnFromEmpty) {
+    EXPECT_EQ(Keys("5 / 0 +"), "0");
+    EXPECT_EQ(Trail.back(), "+");
+    EXPECT_EQ(Engine->OperatorCount(), 1);
+    EXPECT_EQ(Keys("2 ="), "Error!"); // "+" with one operand
+    EXPECT_EQ(Engine->GetLastError(), "Invalid Equation");
+}
+
+TEST_F(EngineTest, CloseBracketAfterFailureShowsZero) {
+    EXPECT_EQ(Keys("( 1 / 0 )"), "0");
+    EXPECT_EQ(Trail.back(), ")");
+    EXPECT_EQ(Engine->GetLastError(), "Division by Zero");
+}
+
+TEST_F(EngineTest, UnaryPercentTrailLines) {
+    Engine->SetBinaryPercent(false);
+    Keys("5 + 10 %");
+    EXPECT_EQ(Trail, (Lines{"5.0000", "+", "10", "%"}));
+    Trail.clear();
+    Engine->SetOperatorSameLine(true);
+    Keys("AC 5 + 1 2 , 5 %"); // the entry goes to the trail as typed
+    EXPECT_EQ(Trail, (Lines{"5.0000", "+ 12,5%"}));
+}
+
+TEST_F(EngineTest, PercentSwitchedToUnaryWhileBinaryPending) {
+    Keys("200 % 5");
+    Engine->SetBinaryPercent(false);
+    EXPECT_EQ(Keys("calc"), "10.0000"); // 5 becomes 200 * 5 / 100 and stays the top value
+}
+
+TEST_F(EngineTest, UnaryPercentOverflowReachesTheCaller) {
+    Engine->SetBinaryPercent(false);
+    Keys("value:1E4000 *");
+    Engine->EnterValueText("1E4000");
+    EXPECT_EQ(Engine->OperandCount(), 2);
+    EXPECT_THROW(Engine->Percent(), lumo::EOverflow);
+}
+
+TEST_F(EngineTest, OperatorLabelsOnTheTrail) {
+    Keys("2 ^ 3 = 8 inv ^ 3 = 5 % 10 =");
+    EXPECT_NE(std::find(Trail.begin(), Trail.end(), "x ^ y"), Trail.end());
+    EXPECT_NE(std::find(Trail.begin(), Trail.end(), "x ^ 1/y"), Trail.end());
+    EXPECT_NE(std::find(Trail.begin(), Trail.end(), "%"), Trail.end());
+}
+
+TEST_F(EngineTest, RootKeyWithOneOperandIsOnlyPopped) {
+    EXPECT_EQ(Keys("8 inv ^ calc"), "8.0000");
+    EXPECT_TRUE(Engine->GetLastError().empty());
+}
+
+TEST_F(EngineTest, ModifiersAreReleasedByOperators) {
+    Keys("2 inv hyp");
+    EXPECT_TRUE(Engine->GetInverse());
+    Keys("+");
+    EXPECT_FALSE(Engine->GetInverse());
+    EXPECT_FALSE(Engine->GetHyperbolic());
+}
+
+} // namespace
