@@ -53,11 +53,15 @@ Extended CheckedExp(Extended X) {
 
 // An infinite argument has no sine: the unit reports an invalid operation.
 Extended CheckedSin(Extended X) {
-    return CheckedResult(std::sin(CheckedResult(X)));
+    if (std::isnan(X) || std::isinf(X)) throw EInvalidOp();
+    return CheckedResult(std::sin(X));
 }
+
 Extended CheckedCos(Extended X) {
-    return CheckedResult(std::cos(CheckedResult(X)));
+    if (std::isnan(X) || std::isinf(X)) throw EInvalidOp();
+    return CheckedResult(std::cos(X));
 }
+
 Extended CheckedArcTan(Extended X) {
     return CheckedResult(std::atan(X));
 }

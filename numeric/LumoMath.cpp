@@ -110,7 +110,7 @@ bool IsNegativeValue(Extended X) {
 // when either is exactly zero.
 Extended MatchMargin(Extended A, Extended B) {
     if (A == 0 || B == 0) return MatchRatio;
-    return SmallerFloat(std::fabs(A), std::fabs(B)) * MatchRatio;
+    return CheckedMul(SmallerFloat(std::fabs(A), std::fabs(B)), MatchRatio);
 }
 
 bool FloatsMatch(Extended A, Extended B) {
@@ -321,6 +321,10 @@ Extended TanhChecked(Extended X) {
 
 // ln(X + sqrt(X^2 + 1)) for every X; a large negative X cancels to ln 0 (division by zero).
 Extended ArcSinhValue(Extended X) {
+    // The function is odd. Computing a negative argument through its mirror keeps
+    // X + sqrt(X*X + 1) from cancelling: taken directly, arsinh(-1E5) is wrong in its tenth digit
+    // and from about -1E10 the sum reaches 0 and the logarithm fails.
+    if (X < 0) return -ArcSinhValue(-X);
     return CheckedLn(CheckedAdd(X, CheckedSqrt(CheckedAdd(CheckedMul(X, X), 1))));
 }
 

@@ -18,7 +18,7 @@ constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended Denormal = std::numeric_limits<Extended>::denorm_min();
 
 // Western separators and all flags off; everything the tests touch is put back afterwards.
-class Format : public ::testing::Test {
+class ConvertFormat : public ::testing::Test {
 protected:
     void SetUp() override {
         DecimalSeparator = '.';
@@ -51,7 +51,7 @@ struct FixedRow {
     const char* Text;
 };
 
-TEST_F(Format, FixedTextRoundsTwiceNearest18DigitsThenHalvesAway) {
+TEST_F(ConvertFormat, FixedTextRoundsTwiceNearest18DigitsThenHalvesAway) {
     const FixedRow Rows[] = {
         {2, 1234.5L, "1234.50"},
         {0, 2.5L, "3"},
@@ -88,7 +88,7 @@ TEST_F(Format, FixedTextRoundsTwiceNearest18DigitsThenHalvesAway) {
             << R.Decimals << " decimals";
 }
 
-TEST_F(Format, FixedTextUsesTheGeneralFormBeyond18IntegerDigits) {
+TEST_F(ConvertFormat, FixedTextUsesTheGeneralFormBeyond18IntegerDigits) {
     const FixedRow Rows[] = {
         {2, 1E20L, "1E20"},
         {0, 1E20L, "1E20"},
@@ -107,7 +107,7 @@ TEST_F(Format, FixedTextUsesTheGeneralFormBeyond18IntegerDigits) {
             << R.Decimals << " decimals";
 }
 
-TEST_F(Format, FixedTextOfZeroDenormalInfinityAndNaN) {
+TEST_F(ConvertFormat, FixedTextOfZeroDenormalInfinityAndNaN) {
     EXPECT_EQ(FloatToFixedText(2, 0.0L), "0.00");
     EXPECT_EQ(FloatToFixedText(2, -0.0L), "0.00");
     EXPECT_EQ(FloatToFixedText(0, 0.0L), "0");
@@ -121,7 +121,7 @@ TEST_F(Format, FixedTextOfZeroDenormalInfinityAndNaN) {
     EXPECT_EQ(FloatToExponentText(2, -Inf), "-INF");
 }
 
-TEST_F(Format, TrimmedTextDropsOnlyDecimalZeros) {
+TEST_F(ConvertFormat, TrimmedTextDropsOnlyDecimalZeros) {
     EXPECT_EQ(FloatToFixedTextTrimmed(4, 2.5L), "2.5");
     EXPECT_EQ(FloatToFixedTextTrimmed(4, 3.0L), "3");
     EXPECT_EQ(FloatToFixedTextTrimmed(0, 100.0L), "100");
@@ -143,7 +143,7 @@ struct GroupedRow {
     const char* Text;
 };
 
-TEST_F(Format, GroupedTextGroupsTheIntegerPartAndTakesTheSignFromTheValue) {
+TEST_F(ConvertFormat, GroupedTextGroupsTheIntegerPartAndTakesTheSignFromTheValue) {
     const GroupedRow Rows[] = {
         {2, false, 1234567.891L, "1,234,567.89"},
         {2, true, 1234567.891L, "12,34,567.89"},
@@ -171,7 +171,7 @@ struct ExponentRow {
     const char* Text;
 };
 
-TEST_F(Format, ExponentTextRoundsHalfAwayAndClampsPrecision) {
+TEST_F(ConvertFormat, ExponentTextRoundsHalfAwayAndClampsPrecision) {
     const ExponentRow Rows[] = {
         {0, 12345.0L, "1.2E+4"},
         {0, -12345.0L, "-1.2E+4"},
@@ -193,7 +193,7 @@ TEST_F(Format, ExponentTextRoundsHalfAwayAndClampsPrecision) {
     EXPECT_EQ(FormatExponent(5.0L, 1), "5.0E+0"); // precision below 2 acts as 2
 }
 
-TEST_F(Format, IntegerTexts) {
+TEST_F(ConvertFormat, IntegerTexts) {
     EXPECT_EQ(IntegerToText(0), "0");
     EXPECT_EQ(IntegerToText(-42), "-42");
     EXPECT_EQ(IntegerToText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
@@ -208,7 +208,7 @@ TEST_F(Format, IntegerTexts) {
               "92,23,37,20,36,85,47,75,807");
 }
 
-TEST_F(Format, ShowPlusSignMarksStrictlyPositiveValuesExceptInExponentForm) {
+TEST_F(ConvertFormat, ShowPlusSignMarksStrictlyPositiveValuesExceptInExponentForm) {
     ShowPlusSign = true;
     EXPECT_EQ(FloatToFixedText(1, 2.0L), "+2.0");
     EXPECT_EQ(FloatToFixedText(1, -2.0L), "-2.0");
@@ -224,7 +224,7 @@ TEST_F(Format, ShowPlusSignMarksStrictlyPositiveValuesExceptInExponentForm) {
     EXPECT_EQ(Int64ToGroupedText(false, 1000), "+1,000");
 }
 
-TEST_F(Format, BlankZeroesUsesTheLibraryZeroTest) {
+TEST_F(ConvertFormat, BlankZeroesUsesTheLibraryZeroTest) {
     BlankZeroes = true;
     EXPECT_EQ(IntegerToText(0), "");
     EXPECT_EQ(Int64ToText(0), "");
@@ -242,7 +242,7 @@ TEST_F(Format, BlankZeroesUsesTheLibraryZeroTest) {
     EXPECT_EQ(FloatToFixedText(2, 0.01L), "0.01");
 }
 
-TEST_F(Format, CommaDecimalSeparators) {
+TEST_F(ConvertFormat, CommaDecimalSeparators) {
     DecimalSeparator = ',';
     ThousandSeparator = '.';
     EXPECT_EQ(FloatToFixedText(2, 1234.5L), "1234,50");
@@ -258,7 +258,7 @@ TEST_F(Format, CommaDecimalSeparators) {
     EXPECT_EQ(Int64ToGroupedText(false, 1234567), "1.234.567");
 }
 
-TEST_F(Format, SpaceThousandsSeparator) {
+TEST_F(ConvertFormat, SpaceThousandsSeparator) {
     DecimalSeparator = ',';
     ThousandSeparator = ' ';
     EXPECT_EQ(FloatToGroupedText(1, false, 1234567.25L), "1 234 567,3");
@@ -266,7 +266,7 @@ TEST_F(Format, SpaceThousandsSeparator) {
 
 // The writers must not pick up the C library's decimal point: the program runs with the user's
 // locale. Skipped where no comma-decimal locale is installed.
-TEST_F(Format, WritersIgnoreTheProcessLocale) {
+TEST_F(ConvertFormat, WritersIgnoreTheProcessLocale) {
     const std::string Old = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
         std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {

@@ -20,7 +20,7 @@ constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 // Western separators and all flags off; everything the tests touch is put back afterwards.
-class Parse : public ::testing::Test {
+class ConvertParse : public ::testing::Test {
 protected:
     void SetUp() override {
         DecimalSeparator = '.';
@@ -59,7 +59,7 @@ struct FloatRow {
     Extended Value;
 };
 
-TEST_F(Parse, TextToFloatAcceptsTheStrictGrammar) {
+TEST_F(ConvertParse, TextToFloatAcceptsTheStrictGrammar) {
     const FloatRow Rows[] = {
         {"1", 1.0L},
         {"  -2.5e3 ", -2500.0L},
@@ -80,7 +80,7 @@ TEST_F(Parse, TextToFloatAcceptsTheStrictGrammar) {
     EXPECT_EQ(TextToFloat("1e-99999"), 0.0L);
 }
 
-TEST_F(Parse, TextToFloatRejectsEverythingElse) {
+TEST_F(ConvertParse, TextToFloatRejectsEverythingElse) {
     const char* Bad[] = {"",       " ",       ".",   "-",     "+.",  "e5",   "1e",  "1e+",
                          "1.2.3",  "1,5",     "12a", "1 2",   "- 1", "inf",  "nan", "0x10",
                          "1e4933", "-1e5000", "$1F", "1e2.5", "--1", "1e--2"};
@@ -90,7 +90,7 @@ TEST_F(Parse, TextToFloatRejectsEverythingElse) {
     EXPECT_EQ(ConvertMessage(""), "'' is not a valid floating point value");
 }
 
-TEST_F(Parse, TextToFloatUsesDecimalSeparatorOnly) {
+TEST_F(ConvertParse, TextToFloatUsesDecimalSeparatorOnly) {
     DecimalSeparator = ',';
     EXPECT_EQ(TextToFloat("1,5"), 1.5L);
     EXPECT_EQ(TextToFloat("-,25E1"), -2.5L);
@@ -99,7 +99,7 @@ TEST_F(Parse, TextToFloatUsesDecimalSeparatorOnly) {
 
 // The program runs with setlocale(LC_ALL, ""); a comma-decimal C locale must not change
 // anything. Skipped where no such locale is installed.
-TEST_F(Parse, TextToFloatIgnoresTheProcessLocale) {
+TEST_F(ConvertParse, TextToFloatIgnoresTheProcessLocale) {
     const std::string Old = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
         std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
@@ -124,7 +124,7 @@ struct Int64Row {
     int ErrorPos;
 };
 
-TEST_F(Parse, TextToInt64GivesTheLongestValidBeginning) {
+TEST_F(ConvertParse, TextToInt64GivesTheLongestValidBeginning) {
     const Int64Row Rows[] = {
         {"123", 123, 0},
         {"  42", 42, 0},
@@ -159,7 +159,7 @@ TEST_F(Parse, TextToInt64GivesTheLongestValidBeginning) {
     }
 }
 
-TEST_F(Parse, ParseFloatTextIsTolerant) {
+TEST_F(ConvertParse, ParseFloatTextIsTolerant) {
     const FloatRow Rows[] = {
         {"(1,234.5)", -1234.5L},
         {"12%", 12.0L},
@@ -191,7 +191,7 @@ TEST_F(Parse, ParseFloatTextIsTolerant) {
         EXPECT_EQ(ParseFloatText(R.Text), R.Value) << R.Text;
 }
 
-TEST_F(Parse, MarksAloneGiveNegativeZeroOrNegatedDefault) {
+TEST_F(ConvertParse, MarksAloneGiveNegativeZeroOrNegatedDefault) {
     const Extended Z = ParseFloatText("(.)");
     EXPECT_EQ(Z, 0.0L);
     EXPECT_TRUE(std::signbit(Z));
@@ -201,7 +201,7 @@ TEST_F(Parse, MarksAloneGiveNegativeZeroOrNegatedDefault) {
     EXPECT_EQ(ParseFloatTextDef("-", 7), 7.0L);
 }
 
-TEST_F(Parse, ParseFloatTextDefFallsBackToTheDefault) {
+TEST_F(ConvertParse, ParseFloatTextDefFallsBackToTheDefault) {
     const FloatRow Rows[] = {
         {"", 7.0L},    {"  ", 7.0L},     {"()", 7.0L},
         {"abc", 7.0L}, {"(12a)", 7.0L}, // an error returns the default without its sign
@@ -211,7 +211,7 @@ TEST_F(Parse, ParseFloatTextDefFallsBackToTheDefault) {
         EXPECT_EQ(ParseFloatTextDef(R.Text, 7), R.Value) << R.Text;
 }
 
-TEST_F(Parse, RaiseParseErrorsLetsTheCleanedTextEscape) {
+TEST_F(ConvertParse, RaiseParseErrorsLetsTheCleanedTextEscape) {
     RaiseParseErrors = true;
     try {
         ParseFloatTextDef(" (1,2a%) ", 7);
@@ -229,7 +229,7 @@ TEST_F(Parse, RaiseParseErrorsLetsTheCleanedTextEscape) {
     EXPECT_EQ(ParseIntText("12a"), 12);
 }
 
-TEST_F(Parse, ParseDoubleTextDefBoundIs17E308) {
+TEST_F(ConvertParse, ParseDoubleTextDefBoundIs17E308) {
     EXPECT_EQ(ParseDoubleTextDef("1.75E308", 5), 5.0);
     EXPECT_EQ(ParseDoubleTextDef("-1.75E308", 5), 5.0);
     EXPECT_EQ(ParseDoubleTextDef("1.7E308", 5), 1.7E308);
@@ -244,7 +244,7 @@ struct IntRow {
     std::int32_t Value;
 };
 
-TEST_F(Parse, ParseIntTextClampsAndIgnoresTrailingJunk) {
+TEST_F(ConvertParse, ParseIntTextClampsAndIgnoresTrailingJunk) {
     const IntRow Rows[] = {
         {"99999999999", Int32Max},
         {"-99999999999", Int32Min},
@@ -262,7 +262,7 @@ TEST_F(Parse, ParseIntTextClampsAndIgnoresTrailingJunk) {
         EXPECT_EQ(ParseIntText(R.Text), R.Value) << R.Text;
 }
 
-TEST_F(Parse, ParseIntTextDefWantsAWhole32BitInteger) {
+TEST_F(ConvertParse, ParseIntTextDefWantsAWhole32BitInteger) {
     const IntRow Rows[] = {
         {"12abc", 7},
         {"12", 12},
@@ -280,7 +280,7 @@ TEST_F(Parse, ParseIntTextDefWantsAWhole32BitInteger) {
         EXPECT_EQ(ParseIntTextDef(R.Text, 7), R.Value) << R.Text;
 }
 
-TEST_F(Parse, ParseInt64Text) {
+TEST_F(ConvertParse, ParseInt64Text) {
     EXPECT_EQ(ParseInt64Text("12abc"), 12);
     EXPECT_EQ(ParseInt64Text("abc"), 0);
     EXPECT_EQ(ParseInt64Text("-9,223,372,036,854,775,808"), Int64Min);
@@ -288,7 +288,7 @@ TEST_F(Parse, ParseInt64Text) {
     EXPECT_EQ(ParseInt64Text("99999999999999999999"), 999999999999999999);
 }
 
-TEST_F(Parse, CommaDecimalSeparators) {
+TEST_F(ConvertParse, CommaDecimalSeparators) {
     DecimalSeparator = ',';
     ThousandSeparator = '.';
     EXPECT_EQ(ParseFloatText("1.234,5"), 1234.5L);
@@ -302,7 +302,7 @@ TEST_F(Parse, CommaDecimalSeparators) {
     EXPECT_EQ(ParseFloatText("-1 234 567,25"), -1234567.25L);
 }
 
-TEST_F(Parse, FormattedTextsReadBack) {
+TEST_F(ConvertParse, FormattedTextsReadBack) {
     for (const Extended X : {1234567.891L, -0.5L, 1E-7L, 98765.4321L})
         EXPECT_EQ(FloatToGroupedText(4, false, ParseFloatText(FloatToGroupedText(4, false, X))),
                   FloatToGroupedText(4, false, X));

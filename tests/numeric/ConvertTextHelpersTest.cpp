@@ -13,7 +13,7 @@ namespace lumo {
 namespace {
 
 // Pins the separators for each test and puts back whatever was there before.
-class TextHelpers : public ::testing::Test {
+class ConvertTextHelpers : public ::testing::Test {
 protected:
     void SetUp() override {
         SavedDecimal = DecimalSeparator;
@@ -31,7 +31,7 @@ private:
     char SavedThousand = ',';
 };
 
-TEST_F(TextHelpers, CharPosFromCountsFromOneAndClampsStart) {
+TEST_F(ConvertTextHelpers, CharPosFromCountsFromOneAndClampsStart) {
     EXPECT_EQ(CharPosFrom('b', "abcb", 1), 2);
     EXPECT_EQ(CharPosFrom('b', "abcb", 3), 4);
     EXPECT_EQ(CharPosFrom('b', "abcb", -5), 2);
@@ -41,7 +41,7 @@ TEST_F(TextHelpers, CharPosFromCountsFromOneAndClampsStart) {
     EXPECT_EQ(CharPosFrom('a', "", 1), 0);
 }
 
-TEST_F(TextHelpers, PartsAndPadding) {
+TEST_F(ConvertTextHelpers, PartsAndPadding) {
     EXPECT_EQ(RepeatChar('x', 3), "xxx");
     EXPECT_EQ(RepeatChar('x', 0), "");
     EXPECT_EQ(RepeatChar('x', -2), "");
@@ -63,7 +63,7 @@ TEST_F(TextHelpers, PartsAndPadding) {
     EXPECT_EQ(PadOnLeft("", '*', 2), "**");
 }
 
-TEST_F(TextHelpers, CharacterRemoval) {
+TEST_F(ConvertTextHelpers, CharacterRemoval) {
     EXPECT_EQ(TrimTrailingChar("1.2300", '0'), "1.23");
     EXPECT_EQ(TrimTrailingChar("000", '0'), "");
     EXPECT_EQ(TrimTrailingChar("100.5", '0'), "100.5");
@@ -76,21 +76,21 @@ TEST_F(TextHelpers, CharacterRemoval) {
     EXPECT_EQ(ReverseText(""), "");
 }
 
-TEST_F(TextHelpers, RemoveThousandSeparatorsFollowsTheCurrentSeparator) {
+TEST_F(ConvertTextHelpers, RemoveThousandSeparatorsFollowsTheCurrentSeparator) {
     ThousandSeparator = '.';
     EXPECT_EQ(RemoveThousandSeparators("1.234,5"), "1234,5");
     ThousandSeparator = ' ';
     EXPECT_EQ(RemoveThousandSeparators("1 234 567"), "1234567");
 }
 
-TEST_F(TextHelpers, TrimBlanksRemovesAllControlCodesUpToSpace) {
+TEST_F(ConvertTextHelpers, TrimBlanksRemovesAllControlCodesUpToSpace) {
     EXPECT_EQ(TrimBlanks("\t\r\n \x01 1 2\x1f "), "1 2");
     EXPECT_EQ(TrimBlanks(std::string("\0 5\0", 4)), "5");
     EXPECT_EQ(TrimBlanks("   "), "");
     EXPECT_EQ(TrimBlanks("\xA0x\xA0"), "\xA0x\xA0"); // above 32: kept
 }
 
-TEST_F(TextHelpers, CaseHelpersTouchOnlyAsciiLetters) {
+TEST_F(ConvertTextHelpers, CaseHelpersTouchOnlyAsciiLetters) {
     EXPECT_EQ(LowerCaseLetter('A'), 'a');
     EXPECT_EQ(LowerCaseLetter('Z'), 'z');
     EXPECT_EQ(LowerCaseLetter('a'), 'a');
@@ -107,7 +107,7 @@ struct NegativeMarksRow {
     bool Negative;
 };
 
-TEST_F(TextHelpers, ExtractNegativeMarksNeverCancels) {
+TEST_F(ConvertTextHelpers, ExtractNegativeMarksNeverCancels) {
     const NegativeMarksRow Rows[] = {
         {"5", "5", false},   {" 5 ", "5", false},
         {"-5", "5", true},   {"--5", "5", true},
@@ -124,7 +124,7 @@ TEST_F(TextHelpers, ExtractNegativeMarksNeverCancels) {
     }
 }
 
-TEST_F(TextHelpers, BitTexts) {
+TEST_F(ConvertTextHelpers, BitTexts) {
     EXPECT_EQ(IntToBitText(5, true), "101" + std::string(29, '0'));
     EXPECT_EQ(IntToBitText(5, false), std::string(29, '0') + "101");
     EXPECT_EQ(IntToBitText(0x80000000U, true), std::string(31, '0') + "1");
@@ -144,7 +144,7 @@ struct GroupRow {
     const char* Grouped;
 };
 
-TEST_F(TextHelpers, GroupIntegerDigitsWesternAndLakh) {
+TEST_F(ConvertTextHelpers, GroupIntegerDigitsWesternAndLakh) {
     const GroupRow Rows[] = {
         {"", false, ""},
         {"1", false, "1"},
@@ -168,7 +168,7 @@ TEST_F(TextHelpers, GroupIntegerDigitsWesternAndLakh) {
     }
 }
 
-TEST_F(TextHelpers, GroupFloatDigitsRegroupsOnlyTheIntegerDigits) {
+TEST_F(ConvertTextHelpers, GroupFloatDigitsRegroupsOnlyTheIntegerDigits) {
     const GroupRow Rows[] = {
         {"1234567", false, "1,234,567"},
         {"1,2,3,4", false, "1,234"},
@@ -184,7 +184,7 @@ TEST_F(TextHelpers, GroupFloatDigitsRegroupsOnlyTheIntegerDigits) {
         EXPECT_EQ(GroupFloatDigits(R.Digits, R.Lakh), R.Grouped) << R.Digits;
 }
 
-TEST_F(TextHelpers, GroupFloatDigitsWithCommaDecimal) {
+TEST_F(ConvertTextHelpers, GroupFloatDigitsWithCommaDecimal) {
     DecimalSeparator = ',';
     ThousandSeparator = '.';
     EXPECT_EQ(GroupFloatDigits("1234567,891", false), "1.234.567,891");
@@ -201,7 +201,7 @@ struct SeparatorRow {
     char Thousand;
 };
 
-TEST_F(TextHelpers, SeparatorsFromLocaleFallsBackForMultiByteAndEmptyTexts) {
+TEST_F(ConvertTextHelpers, SeparatorsFromLocaleFallsBackForMultiByteAndEmptyTexts) {
     const SeparatorRow Rows[] = {
         {".", "", '.', ','},             // C locale: no thousands separator
         {".", ",", '.', ','},            // en_US
@@ -226,7 +226,7 @@ TEST_F(TextHelpers, SeparatorsFromLocaleFallsBackForMultiByteAndEmptyTexts) {
 
 // Reads the locale named by LC_ALL, as the program does at start-up. Locales that are not
 // installed are left out (a LOCPATH with generated locales brings them in).
-TEST_F(TextHelpers, InitRegionalSeparatorsReadsTheEnvironmentLocale) {
+TEST_F(ConvertTextHelpers, InitRegionalSeparatorsReadsTheEnvironmentLocale) {
     struct Row {
         const char* Locale;
         char Decimal;

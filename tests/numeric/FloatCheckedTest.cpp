@@ -91,8 +91,8 @@ TEST(FloatChecked, ResultsInRangePassUnchanged) {
 }
 
 // The sine of an infinite angle has no value, so it is an invalid operation (as x87 fsin reports
-// it). Known failure: the argument check currently reports the infinity as EOverflow.
-TEST(FloatChecked, DISABLED_TrigOfInfinityIsInvalid) {
+// it).
+TEST(FloatChecked, TrigOfInfinityIsInvalid) {
     ExpectFault({"sin inf", [] { CheckedSin(Inf); }, Fault::Invalid});
     ExpectFault({"cos -inf", [] { CheckedCos(-Inf); }, Fault::Invalid});
 }

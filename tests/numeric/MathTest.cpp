@@ -115,8 +115,6 @@ TEST(MathFaults, ZeroDivideWhenAnExponentialUnderflows) {
     EXPECT_THROW(CoshValue(-20000), EZeroDivide);
     EXPECT_THROW(SinhValue(-20000), EZeroDivide);
     EXPECT_THROW(TanhChecked(-20000), EZeroDivide);
-    // x + sqrt(x*x + 1) cancels to 0 for a large negative x.
-    EXPECT_THROW(ArcSinhValue(-1E10L), EZeroDivide);
     // 0.5^100000 underflows to 0 before it is inverted.
     EXPECT_THROW(PowerByInteger(-100000, 0.5L), EZeroDivide);
 }
@@ -347,6 +345,10 @@ TEST(MathHyperbolic, Values) {
         {"tanh 0", [] { return TanhChecked(0); }, 0, 0},
         {"arcsinh 1", [] { return ArcSinhValue(1); }, 0.881373587019543025233L, 1E-18L},
         {"arcsinh 0", [] { return ArcSinhValue(0); }, 0, 0},
+        // Negative arguments go through the mirror, so nothing cancels.
+        {"arcsinh -1", [] { return ArcSinhValue(-1); }, -0.881373587019543025233L, 1E-18L},
+        {"arcsinh -1E5", [] { return ArcSinhValue(-1E5L); }, -12.2060726455551737295L, 1E-16L},
+        {"arcsinh -1E10", [] { return ArcSinhValue(-1E10L); }, -23.7189981105004021496L, 1E-16L},
         {"arccosh 1", [] { return ArcCoshChecked(1); }, 0, 0},
         {"arccosh 2", [] { return ArcCoshChecked(2); }, 1.31695789692481670863L, 1E-18L},
         {"arctanh 0.5", [] { return ArcTanhChecked(0.5L); }, 0.549306144334054845698L, 1E-18L},

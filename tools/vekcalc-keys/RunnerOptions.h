@@ -1,0 +1,50 @@
+// Command-line options of vekcalc-keys: parsed whole first, then applied to an engine in one
+// fixed order, so the order they were typed in never matters.
+#pragma once
+
+#include "LumoCalcEngine.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vekcalc {
+
+enum class TOutputMode { Display, Trail, Json };
+enum class TExponentMode { Off, On, Auto };
+
+struct TRunnerOptions {
+    bool EngineDefaults = false;
+    std::optional<char> DecimalSeparator;
+    std::optional<char> ThousandSeparator;
+    std::optional<std::uint8_t> Angle;
+    std::optional<bool> Grads;
+    std::optional<std::uint8_t> Decimals;
+    std::optional<bool> Thousands;
+    std::optional<bool> Lakh;
+    std::optional<bool> StripZeros;
+    std::optional<TExponentMode> Exponent;
+    std::optional<lumo::Extended> ExpLower;
+    std::optional<lumo::Extended> ExpUpper;
+    std::optional<std::uint8_t> DisplayWidth;
+    std::optional<bool> Prefix;
+    std::optional<bool> Precedence;
+    std::optional<bool> BinaryPercent;
+    std::optional<bool> SameLine;
+    std::optional<bool> MemoryInTrail;
+    std::optional<lumo::Extended> Memory;
+    TOutputMode Output = TOutputMode::Display;
+    bool Help = false;
+    std::vector<std::string> Keys; // the key tokens after the options
+};
+
+// Parses argv (without the program name). On failure returns false with a one-line message.
+bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& Options,
+                        std::string& Message);
+
+// Sets the regional separators and the engine's start-up state and settings.
+void ApplyRunnerOptions(const TRunnerOptions& Options, lumo::IVekCalcEngine& Engine);
+
+const char* RunnerUsage();
+
+} // namespace vekcalc
