@@ -118,25 +118,22 @@ void FeedKeyLine(IVekCalcEngine& Engine, const std::string& Line) {
 // The handlers the calculator window assigns read texts back inside the event; do the same so
 // that re-entrant reads are exercised.
 void AssignWindowHandlers(IVekCalcEngine& Engine) {
-    static volatile std::size_t Sink = 0;
-    Engine.SetOnPaperTrail(
-        [](IVekCalcEngine* E) { Sink = Sink + E->GetLastPaperTrailLine().size(); });
-    Engine.SetOnDisplayChange([](IVekCalcEngine* E) { Sink = Sink + E->GetDisplayText().size(); });
-    Engine.SetOnMemoryChange([](IVekCalcEngine* E) { Sink = Sink + E->GetMemoryText().size(); });
-    Engine.SetOnDecimalsChange([](IVekCalcEngine* E) { Sink = Sink + E->GetDecimals(); });
-    Engine.SetOnModifiersOff([](IVekCalcEngine* E) { Sink = Sink + E->GetInverse(); });
-    Engine.SetOnError([](IVekCalcEngine* E) { Sink = Sink + E->GetLastError().size(); });
-    Engine.SetOnAngleModeChange(
-        [](IVekCalcEngine* E) { Sink = Sink + E->GetAngleModeText().size(); });
+    Engine.SetOnPaperTrail([](IVekCalcEngine* E) { (void)E->GetLastPaperTrailLine(); });
+    Engine.SetOnDisplayChange([](IVekCalcEngine* E) { (void)E->GetDisplayText(); });
+    Engine.SetOnMemoryChange([](IVekCalcEngine* E) { (void)E->GetMemoryText(); });
+    Engine.SetOnDecimalsChange([](IVekCalcEngine* E) { (void)E->GetDecimals(); });
+    Engine.SetOnModifiersOff([](IVekCalcEngine* E) { (void)E->GetInverse(); });
+    Engine.SetOnError([](IVekCalcEngine* E) { (void)E->GetLastError(); });
+    Engine.SetOnAngleModeChange([](IVekCalcEngine* E) { (void)E->GetAngleModeText(); });
 }
 
 void ReadEverything(IVekCalcEngine& Engine) {
-    static volatile std::size_t Sink = 0;
-    Sink = Sink + Engine.GetDisplayText().size() + Engine.GetMemoryText().size() +
-           Engine.GetAngleModeText().size() + Engine.GetLastError().size() +
-           Engine.GetLastPaperTrailLine().size();
-    static volatile Extended ValueSink = 0;
-    ValueSink = Engine.GetValue();
+    (void)Engine.GetDisplayText();
+    (void)Engine.GetMemoryText();
+    (void)Engine.GetAngleModeText();
+    (void)Engine.GetLastError();
+    (void)Engine.GetLastPaperTrailLine();
+    (void)Engine.GetValue();
 }
 
 // Operations 0 to 9 are the digit keys; KeyCount is one more than the last case below.

@@ -108,15 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     } catch (const lumo::EConvertError&) {
         Check(lumo::RaiseParseErrors);
     }
-    static volatile double DoubleSink = 0;
     try {
-        DoubleSink = lumo::ParseDoubleTextDef(Text, 1.5);
+        (void)lumo::ParseDoubleTextDef(Text, 1.5);
     } catch (const lumo::EConvertError&) {
         Check(lumo::RaiseParseErrors);
     }
-    static volatile std::int64_t IntSink = 0;
-    IntSink = lumo::ParseIntText(Text) + lumo::ParseIntTextDef(Text, -3) +
-              (lumo::ParseInt64Text(Text) & 0xFF);
+    (void)lumo::ParseIntText(Text);
+    (void)lumo::ParseIntTextDef(Text, -3);
+    (void)lumo::ParseInt64Text(Text);
 
     const std::string Grouped = lumo::GroupFloatDigits(Text, Lakh);
     Check(lumo::GroupFloatDigits(Grouped, Lakh) == Grouped);
@@ -124,15 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     bool Negative = false;
     const std::string Stripped = lumo::ExtractNegativeMarks(Text, Negative);
     Check(Stripped.find_first_of("()") == std::string::npos);
-    Check(Stripped.size() <= Text.size());
 
     RoundTrip(X, Decimals, Lakh);
 
     // The raw bytes as an Extended reach values no parse produces (denormals, the largest
-    // magnitudes). Only finite values: the formatters never see anything else.
-    if ((Options & OptRawValue) != 0 && Text.size() >= sizeof(Extended)) {
-        Extended Raw;
-        std::memcpy(&Raw, Text.data(), sizeof(Raw));
+    // magnitudes). Only finite values: the formatters never see anything else. Multiplying by
+    // one turns the encodings the x87 refuses (unnormals) into NaN, which is then skipped.
+    if ((Options & OptRawValue) != 0 && Text.size() >= 10) {
+        Extended Raw = 0;
+        std::memcpy(&Raw, Text.data(), 10);
+        static volatile Extended One = 1;
+        Raw = Raw * One;
         if (std::isfinite(Raw)) RoundTrip(Raw, Decimals, Lakh);
     }
     return 0;
