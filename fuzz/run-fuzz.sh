@@ -21,7 +21,7 @@ fi
 
 cmake -S "$Source" -B "$Build" -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++ \
-    -DVEKCALC_FUZZ=ON -DVEKCALC_SANITIZE=ON -DVEKCALC_BENCH=OFF
+    -DVEKCALC_FUZZ=ON -DVEKCALC_SANITIZE=ON -DVEKCALC_BENCH=OFF -DVEKCALC_WITH_QT=OFF
 cmake --build "$Build" -j "$Jobs" --target vekcalc_fuzz
 
 Artifacts="$Build/fuzz-artifacts"

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh -DVEKCALC_WERROR=ON
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)"
