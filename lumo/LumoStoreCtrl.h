@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
     // Writes a buffered file now. False (with LastError set) when the file could not be
     // written; the file on disk is then the old one, untouched.
     bool Flush();
+    // Why the last write, flush or opening of the registry key failed; empty after a success.
     const std::string& LastError() const { return FLastError; }
 
     // The file name with its folder macros and %USER% expanded.
@@ -75,6 +77,13 @@ public:
 private:
     // Implementation details belong to the .cpp file.
     struct TBackend;
+
+    // What a read or write reaches: the open store, nothing because the kind is eriNeither, or
+    // nothing because Open found an empty name (reads then give their defaults).
+    enum class TAccess { Store, Nothing, NoStore };
+    TAccess Access();
+    std::optional<std::string> ReadStored(const std::string& Name) const;
+    void WriteStored(const std::string& Name, const std::string& Text);
 
     std::string FIniFile;
     std::string FIniSection;

@@ -13,9 +13,9 @@ struct ThemeKey {
     std::optional<std::string> Value;
 };
 
-// Reads the switch. Without a backing store the key is present with no value, which the library
-// reads as "themes active". A source may throw when the stored value is unreadable; the error
-// reaches the caller.
+// Reads the switch from the current user's registry stand-in (UserRegistry.h). When the key is
+// not there, it counts as present with no value, which the library reads as "themes active". A
+// source may throw when the stored value is unreadable; the error reaches the caller.
 ThemeKey ReadThemeKey();
 
 using ThemeKeySource = std::function<ThemeKey()>;

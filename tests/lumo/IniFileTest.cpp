@@ -1,0 +1,388 @@
+// The INI text format, the atomic file replacement, the store's INI file object and the registry
+// stand-in built on them.
+#include "LumoIniFile.h"
+#include "LumoSystem.h"
+
+#include "IniText.h"
+#include "ThemeSwitch.h"
+#include "UserRegistry.h"
+
+#include "StoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace std::string_literals;
+using platform::IniText;
+using storetest::FolderEntries;
+using storetest::ReadFile;
+using storetest::ScopedEnv;
+using storetest::ScopedFileSizeLimit;
+using storetest::ScratchFolder;
+using storetest::WriteFile;
+
+namespace {
+
+mode_t FileMode(const std::string& Path) {
+    struct stat Info {};
+    stat(Path.c_str(), &Info);
+    return Info.st_mode & 0777;
+}
+
+// A file a user might have edited by hand, with everything the reader has to live with.
+const std::string HandEdited = "; settings of the calculator\n"
+                               "Orphan=before any section\n"
+                               "\n"
+                               "[Properties]\n"
+                               "Paper Visible=0\n"
+                               "  Decimals = 4\n"
+                               "Formula=a=b+c \n"
+                               "garbage without equals\n"
+                               "=no key\n"
+                               "DispFont=Arial\r\n"
+                               "Nul\0Key=1\n"s
+                               "# about the next section\n"
+                               "\n"
+                               "[Other]\n"
+                               "Paper Visible=other section\n"
+                               "[broken header\n"
+                               "Stray=after a broken header\n"
+                               "[PROPERTIES]\n"
+                               "Decimals=9\n"
+                               "Late=in a repeated section\n"
+                               "last line without break";
+
+} // namespace
+
+// --- the text format ---
+
+TEST(IniTextTest, RewritingKeepsEveryLine) {
+    const IniText Text = IniText::Parse(HandEdited);
+    // Only the missing final line break is added; the one CRLF line in an LF file becomes LF.
+    std::string Expected = HandEdited + "\n";
+    Expected.erase(Expected.find("Arial\r") + 5, 1);
+    EXPECT_EQ(Text.Serialise(), Expected);
+}
+
+TEST(IniTextTest, LookupFollowsTheWindowsRules) {
+    const IniText Text = IniText::Parse(HandEdited);
+    struct Case {
+        const char* Section;
+        const char* Key;
+        std::optional<std::string> Expected;
+    };
+    const Case Cases[] = {
+        {"Properties", "Paper Visible", "0"},
+        {"properties", "PAPER VISIBLE", "0"}, // names match in any letter case
+        {"Properties", "Decimals", " 4"},     // blanks around the key do not count...
+        {" Properties ", " Decimals", " 4"},  // ...on either side; the value is kept whole
+        {"Properties", "Formula", "a=b+c "},  // the rest of the line after the first '='
+        {"Properties", "DispFont", "Arial"},  // a trailing CR is not part of the value
+        {"Properties", "Late", "in a repeated section"},
+        {"Other", "Paper Visible", "other section"},
+        {"Other", "Stray", std::nullopt},       // a broken header ends the section before it
+        {"Properties", "Orphan", std::nullopt}, // entries before any section belong to none
+        {"", "Orphan", std::nullopt},
+        {"Properties", "garbage without equals", std::nullopt},
+        {"Properties", "", std::nullopt},
+        {"Properties", "Nul", std::nullopt}, // lines holding NUL are never matched
+        {"Properties", "Missing", std::nullopt},
+        {"Missing", "Decimals", std::nullopt},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(Text.Read(C.Section, C.Key), C.Expected) << C.Section << "/" << C.Key;
+    // The first of duplicated keys wins, even when its section is repeated later.
+    EXPECT_EQ(Text.Read("Properties", "decimals"), " 4");
+    EXPECT_EQ(Text.SectionNames(), (std::vector<std::string>{"Properties", "Other"}));
+    EXPECT_EQ(
+        Text.KeyNames("Properties"),
+        (std::vector<std::string>{"Paper Visible", "Decimals", "Formula", "DispFont", "Late"}));
+}
+
+TEST(IniTextTest, WritesChangeOnlyTheirLine) {
+    IniText Text = IniText::Parse("; top\n"
+                                  "[Properties]\n"
+                                  "Paper Visible = 1\n"
+                                  "Decimals=2\n"
+                                  "\n"
+                                  "; about other\n"
+                                  "[Other]\n"
+                                  "X=1\n");
+    std::string Error;
+    // An existing key keeps its spelling and the blanks before its '='.
+    ASSERT_TRUE(Text.Write("PROPERTIES", "paper visible", "0", Error));
+    // A new key goes after the last entry, not after the blank line and comment of [Other].
+    ASSERT_TRUE(Text.Write("Properties", "Hint Pause", "500", Error));
+    ASSERT_TRUE(Text.Write("New Section", "Key With Spaces", " padded value ", Error));
+    EXPECT_EQ(Text.Serialise(), "; top\n"
+                                "[Properties]\n"
+                                "Paper Visible =0\n"
+                                "Decimals=2\n"
+                                "Hint Pause=500\n"
+                                "\n"
+                                "; about other\n"
+                                "[Other]\n"
+                                "X=1\n"
+                                "\n"
+                                "[New Section]\n"
+                                "Key With Spaces= padded value \n");
+    EXPECT_EQ(IniText::Parse(Text.Serialise()).Read("New Section", "Key With Spaces"),
+              " padded value ");
+}
+
+TEST(IniTextTest, WindowsEditorHabitsSurviveRewriting) {
+    // CRLF line ends and a UTF-8 byte-order mark in front of the first header.
+    IniText Text = IniText::Parse("\xEF\xBB\xBF[A]\r\nX=1\r\n");
+    EXPECT_EQ(Text.Read("A", "X"), "1");
+    std::string Error;
+    ASSERT_TRUE(Text.Write("A", "Y", "2", Error));
+    EXPECT_EQ(Text.Serialise(), "\xEF\xBB\xBF[A]\r\nX=1\r\nY=2\r\n");
+}
+
+TEST(IniTextTest, RefusesWhatWouldReadBackDifferently) {
+    struct Case {
+        std::string Section, Key, Value;
+    };
+    const Case Cases[] = {
+        {"A", "K=V", "1"},  {"A", "[K]", "1"},  {"A", ";K", "1"},   {"A", "#K", "1"},
+        {"A", "", "1"},     {"A", "  ", "1"},   {"A", "K\nX", "1"}, {"A", "K", "1\nX=2"},
+        {"A", "K", "1\r"},  {"A", "K", "1\0"s}, {"A]", "K", "1"},   {"", "K", "1"},
+        {"A\nB", "K", "1"},
+    };
+    const std::string Original = "[A]\nK=0\n";
+    for (const Case& C : Cases) {
+        IniText Text = IniText::Parse(Original);
+        std::string Error;
+        EXPECT_FALSE(Text.Write(C.Section, C.Key, C.Value, Error)) << C.Section << "/" << C.Key;
+        EXPECT_FALSE(Error.empty());
+        EXPECT_EQ(Text.Serialise(), Original);
+    }
+}
+
+TEST(IniTextTest, SurvivesLongLinesAndBinaryJunk) {
+    std::string Junk = "[A]\nLong=" + std::string(1 << 20, 'x') + "\n";
+    for (int C = 0; C < 256; ++C)
+        Junk += static_cast<char>(C);
+    Junk += "\n[A]\nAfter=1\n";
+    const IniText Text = IniText::Parse(Junk);
+    EXPECT_EQ(Text.Read("A", "Long")->size(), std::size_t{1} << 20);
+    EXPECT_EQ(Text.Read("A", "After"), "1");
+    EXPECT_EQ(IniText::Parse(Text.Serialise()).Serialise(), Text.Serialise());
+}
+
+// --- files ---
+
+class IniFileTest : public ::testing::Test {
+protected:
+    ScratchFolder Dir;
+};
+
+TEST_F(IniFileTest, ReadingMissingAndUnreadableFiles) {
+    const auto Missing = platform::ReadTextFile(Dir / "none.ini");
+    EXPECT_EQ(Missing.State, platform::TextFileState::Missing);
+    EXPECT_EQ(platform::ReadTextFile(Dir / "no/such/folder.ini").State,
+              platform::TextFileState::Missing);
+    const auto Folder = platform::ReadTextFile(Dir.Path());
+    EXPECT_EQ(Folder.State, platform::TextFileState::Failed);
+    EXPECT_NE(Folder.Error.find(Dir.Path()), std::string::npos);
+}
+
+TEST_F(IniFileTest, AtomicWriteKeepsPermissionsAndLinks) {
+    std::string Error;
+    const std::string New = Dir / "new.ini";
+    ASSERT_TRUE(platform::WriteTextFileAtomically(New, "[A]\nX=1\n", Error)) << Error;
+    EXPECT_EQ(ReadFile(New), "[A]\nX=1\n");
+    EXPECT_EQ(FileMode(New), 0600u); // settings may be personal
+
+    chmod(New.c_str(), 0644);
+    ASSERT_TRUE(platform::WriteTextFileAtomically(New, "[A]\nX=2\n", Error)) << Error;
+    EXPECT_EQ(FileMode(New), 0644u);
+
+    std::filesystem::create_symlink(New, Dir / "link.ini");
+    ASSERT_TRUE(platform::WriteTextFileAtomically(Dir / "link.ini", "[A]\nX=3\n", Error));
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir / "link.ini"));
+    EXPECT_EQ(ReadFile(New), "[A]\nX=3\n");
+    EXPECT_EQ(FolderEntries(Dir.Path()), (std::vector<std::string>{"link.ini", "new.ini"}));
+}
+
+TEST_F(IniFileTest, FailedWriteLeavesTheOldFileAndNoLeftovers) {
+    const std::string Target = Dir / "settings.ini";
+    WriteFile(Target, "[A]\nX=old\n");
+    std::string Error;
+    const std::string Big = "[A]\nX=" + std::string(4096, 'n') + "\n";
+    bool Written = true;
+    {
+        ScopedFileSizeLimit DiskFull(16);
+        Written = platform::WriteTextFileAtomically(Target, Big, Error);
+    }
+    EXPECT_FALSE(Written);
+    EXPECT_NE(Error.find("settings.ini"), std::string::npos) << Error;
+    EXPECT_EQ(ReadFile(Target), "[A]\nX=old\n");
+    EXPECT_EQ(FolderEntries(Dir.Path()), std::vector<std::string>{"settings.ini"});
+
+    std::filesystem::create_directory(Dir / "folder.ini");
+    Error.clear();
+    EXPECT_FALSE(platform::WriteTextFileAtomically(Dir / "folder.ini", "x", Error));
+    EXPECT_FALSE(Error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(Dir / "folder.ini"));
+    EXPECT_EQ(FolderEntries(Dir.Path()), (std::vector<std::string>{"folder.ini", "settings.ini"}));
+}
+
+TEST_F(IniFileTest, PlainFileWritesAtOnceAndReadsTheFileEachTime) {
+    const std::string Path = Dir / "plain.ini";
+    WriteFile(Path, "; mine\n[Other]\nKeep=me\n");
+    lumo::TVekIniFile Ini(Path, false);
+    ASSERT_TRUE(Ini.WriteString("Properties", "Paper Visible", "1")) << Ini.LastError();
+    EXPECT_EQ(ReadFile(Path), "; mine\n[Other]\nKeep=me\n\n[Properties]\nPaper Visible=1\n");
+    EXPECT_FALSE(Ini.Modified());
+
+    WriteFile(Path, "[Properties]\nPaper Visible=0\n");
+    EXPECT_EQ(Ini.ReadString("properties", "paper visible", "d"), "0");
+    EXPECT_EQ(Ini.ReadString("Properties", "Absent", "d"), "d");
+    EXPECT_TRUE(Ini.SectionExists("PROPERTIES"));
+}
+
+TEST_F(IniFileTest, BufferedFileWritesOnlyOnFlush) {
+    const std::string Path = Dir / "buffered.ini";
+    const std::string Original = "[Properties]\nDecimals=2\n\n[Other]\nKeep=me\n";
+    WriteFile(Path, Original);
+    lumo::TVekIniFile Ini(Path, true);
+    ASSERT_TRUE(Ini.WriteString("Properties", "Decimals", "4"));
+    ASSERT_TRUE(Ini.WriteString("Properties", "Paper Visible", "0"));
+    EXPECT_EQ(Ini.ReadString("Properties", "Decimals", ""), "4");
+    EXPECT_TRUE(Ini.Modified());
+    EXPECT_EQ(ReadFile(Path), Original);
+
+    WriteFile(Path, "[Properties]\nDecimals=7\n"); // read once: later changes are not seen
+    EXPECT_EQ(Ini.ReadString("Properties", "Decimals", ""), "4");
+
+    ASSERT_TRUE(Ini.Flush()) << Ini.LastError();
+    EXPECT_FALSE(Ini.Modified());
+    EXPECT_EQ(ReadFile(Path), "[Properties]\nDecimals=4\nPaper Visible=0\n\n[Other]\nKeep=me\n");
+}
+
+TEST_F(IniFileTest, BufferedFlushFailureKeepsOldFileAndChanges) {
+    const std::string Path = Dir / "buffered.ini";
+    WriteFile(Path, "[Properties]\nDecimals=2\n");
+    lumo::TVekIniFile Ini(Path, true);
+    ASSERT_TRUE(Ini.WriteString("Properties", "Big", std::string(4096, 'b')));
+    bool Flushed = true;
+    {
+        ScopedFileSizeLimit DiskFull(16);
+        Flushed = Ini.Flush();
+    }
+    EXPECT_FALSE(Flushed);
+    EXPECT_FALSE(Ini.LastError().empty());
+    EXPECT_EQ(ReadFile(Path), "[Properties]\nDecimals=2\n");
+    EXPECT_TRUE(Ini.Modified());
+    ASSERT_TRUE(Ini.Flush()) << Ini.LastError(); // room again: the changes were kept
+    EXPECT_EQ(lumo::TVekIniFile(Path, false).ReadString("Properties", "Big", "").size(), 4096u);
+}
+
+TEST_F(IniFileTest, FileThatCannotBeReadIsNeverOverwritten) {
+    // A folder in the file's place stands for any file that exists but cannot be read.
+    const std::string Path = Dir / "settings.ini";
+    std::filesystem::create_directory(Path);
+    for (const bool Buffered : {false, true}) {
+        lumo::TVekIniFile Ini(Path, Buffered);
+        EXPECT_EQ(Ini.ReadString("Properties", "Decimals", "d"), "d");
+        const bool Written = Ini.WriteString("Properties", "Decimals", "4") && Ini.Flush();
+        EXPECT_FALSE(Written) << Buffered;
+        EXPECT_NE(Ini.LastError().find("settings.ini"), std::string::npos) << Ini.LastError();
+        EXPECT_TRUE(std::filesystem::is_directory(Path));
+    }
+}
+
+// --- the registry stand-in ---
+
+class UserRegistryTest : public ::testing::Test {
+protected:
+    void TearDown() override { platform::OverrideMachineHiveFile(std::nullopt); }
+
+    ScratchFolder Home;
+    ScopedEnv HomeVar{"HOME", Home.Path()};
+    ScopedEnv ConfigVar{"XDG_CONFIG_HOME", Home / "config"};
+    const std::string HiveFile = Home / "config/vekcalc/registry.ini";
+};
+
+TEST_F(UserRegistryTest, CurrentUserKeysPersistAcrossObjects) {
+    EXPECT_EQ(platform::RegistryHiveFile(platform::RegistryRoot::CurrentUser), HiveFile);
+    {
+        platform::UserRegistry Reg(platform::RegistryRoot::CurrentUser);
+        EXPECT_FALSE(Reg.KeyExists("Software\\Vek Consultancy"));
+        ASSERT_TRUE(Reg.CreateKey("\\Software\\Vek Consultancy\\")) << Reg.LastError();
+        ASSERT_TRUE(Reg.WriteValue("Software\\Vek Consultancy\\Defaults", "Paper Visible", "1"));
+    }
+    EXPECT_EQ(FileMode(HiveFile), 0600u);
+    EXPECT_EQ(ReadFile(HiveFile), "[Software\\Vek Consultancy]\n"
+                                  "\n"
+                                  "[Software\\Vek Consultancy\\Defaults]\n"
+                                  "Paper Visible=1\n");
+
+    const platform::UserRegistry Reg(platform::RegistryRoot::CurrentUser);
+    // Paths match in any letter case and with stray backslashes; parents of keys exist.
+    EXPECT_EQ(Reg.ReadValue("\\software\\\\VEK CONSULTANCY\\defaults", "paper visible"), "1");
+    EXPECT_TRUE(Reg.KeyExists("SOFTWARE"));
+    EXPECT_TRUE(Reg.KeyExists("Software\\Vek Consultancy\\Defaults"));
+    EXPECT_FALSE(Reg.KeyExists("Software\\Vek"));
+    EXPECT_FALSE(Reg.KeyExists("Software\\Vek Consultancy\\Defaults\\Sub"));
+    EXPECT_EQ(Reg.ReadValue("Software\\Vek Consultancy", "Paper Visible"), std::nullopt);
+}
+
+TEST_F(UserRegistryTest, MachineKeysAreReadOnly) {
+    EXPECT_EQ(platform::RegistryHiveFile(platform::RegistryRoot::LocalMachine),
+              "/etc/xdg/vekcalc/registry.ini");
+    const std::string MachineFile = Home / "machine.ini";
+    platform::OverrideMachineHiveFile(MachineFile);
+    platform::UserRegistry Machine(platform::RegistryRoot::LocalMachine);
+    EXPECT_TRUE(Machine.ReadOnly());
+    EXPECT_FALSE(Machine.KeyExists("SOFTWARE\\Microsoft")); // no file: no keys
+
+    const std::string Hive = "[SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
+                             "RegisteredOwner=Ann Admin\n";
+    WriteFile(MachineFile, Hive);
+    EXPECT_EQ(
+        Machine.ReadValue("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "RegisteredOwner"),
+        "Ann Admin");
+    EXPECT_FALSE(Machine.WriteValue("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                                    "RegisteredOwner", "Mallory"));
+    EXPECT_FALSE(Machine.CreateKey("SOFTWARE\\New"));
+    EXPECT_FALSE(Machine.LastError().empty());
+    EXPECT_EQ(ReadFile(MachineFile), Hive);
+    EXPECT_FALSE(std::filesystem::exists(HiveFile));
+}
+
+TEST_F(UserRegistryTest, UnreadableHiveIsNeitherUsedNorOverwritten) {
+    std::filesystem::create_directories(HiveFile);
+    platform::UserRegistry Reg(platform::RegistryRoot::CurrentUser);
+    EXPECT_FALSE(Reg.KeyExists("Software"));
+    EXPECT_FALSE(Reg.WriteValue("Software", "X", "1"));
+    EXPECT_FALSE(Reg.CreateKey("Software"));
+    EXPECT_TRUE(std::filesystem::is_directory(HiveFile));
+}
+
+TEST_F(UserRegistryTest, ThemeSwitchReadsTheCurrentUsersKey) {
+    const char* Key = "Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager";
+    platform::UserRegistry Reg(platform::RegistryRoot::CurrentUser);
+
+    // No key in the stand-in: the desktop's themed drawing applies.
+    EXPECT_TRUE(platform::ReadThemeKey().Exists);
+    EXPECT_EQ(platform::ReadThemeKey().Value, std::nullopt);
+    EXPECT_TRUE(lumo::VisualThemesActive());
+
+    ASSERT_TRUE(Reg.CreateKey(Key));
+    EXPECT_TRUE(platform::ReadThemeKey().Exists);
+    EXPECT_EQ(platform::ReadThemeKey().Value, std::nullopt);
+    EXPECT_TRUE(lumo::VisualThemesActive()); // a missing value counts as on
+
+    ASSERT_TRUE(Reg.WriteValue(Key, "ThemeActive", "0"));
+    EXPECT_EQ(platform::ReadThemeKey().Value, "0");
+    EXPECT_FALSE(lumo::VisualThemesActive());
+
+    ASSERT_TRUE(Reg.WriteValue(Key, "ThemeActive", "1"));
+    EXPECT_TRUE(lumo::VisualThemesActive());
+}

@@ -152,6 +152,9 @@ TEST_F(SystemTest, UnreadableSwitchReachesTheCaller) {
 }
 
 TEST_F(SystemTest, ThemesActiveByDefault) {
+    // A fresh user: no theme switch of its own in the per-user registry.
+    ScratchFolder Config;
+    ScopedEnv ConfigHome("XDG_CONFIG_HOME", Config.Path());
     EXPECT_TRUE(VisualThemesActive());
 }
 
