@@ -106,6 +106,16 @@ int ClampFrameSize(int Value) {
     return std::clamp(Value, 1, 2);
 }
 
+// For the Assign of a set that owns one property group: Take gets Source when Source holds that
+// group, i.e. is a set of the same class (or one derived from it) or a complete set.
+template <class Same, class TakeFn>
+void FromSameOrComplete(const TVekPersistent& Source, TakeFn Take) {
+    if (const auto* Src = dynamic_cast<const Same*>(&Source))
+        Take(*Src);
+    else if (const auto* Full = dynamic_cast<const TVekCompleteColorSet*>(&Source))
+        Take(*Full);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -330,86 +340,68 @@ void TVekEditColorSet::GetNumberColors(bool Enabled, bool ReadOnly, bool Focused
 }
 
 // ---------------------------------------------------------------------------------------------
+// Property layers
+
+template <class Base> void TVekItemProps<Base>::SetBoxFrameSize(int Value) {
+    this->SetProp(FItem.BoxFrameSize, ClampFrameSize(Value));
+}
+
+template <class Base>
+TColor TVekItemProps<Base>::GetBoxFrameColor(bool ReadOnly, bool Enabled, bool Focused,
+                                             bool Hot) const {
+    return BoxFrameRule(FItem, ReadOnly, Enabled, this->FocusShown(Focused), this->HotShown(Hot));
+}
+
+template <class Base>
+void TVekItemProps<Base>::GetMarkColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
+                                       TColor& Color) const {
+    MarkRule(FItem, ReadOnly, Enabled, this->FocusShown(Focused), this->HotShown(Hot), Color);
+}
+
+template <class Base>
+void TVekItemProps<Base>::GetItemColors(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
+                                        TColor& Color, TFontStyles& FontStyle) const {
+    ItemRule(FItem, ReadOnly, Enabled, this->FocusShown(Focused), this->HotShown(Hot), Color,
+             FontStyle);
+}
+
+template <class Base>
+void TVekGroupProps<Base>::GetHeadingColors(bool Enabled, bool Focused, bool Hot, TColor& Color,
+                                            TColor& BkColor, TFontStyles& FontStyle) const {
+    HeadingRule(FGroup, Enabled, this->FocusShown(Focused), this->HotShown(Hot), Color, BkColor,
+                FontStyle);
+}
+
+template class TVekComboProps<TVekBaseEditColorSet>;
+template class TVekItemProps<TVekBaseStartEditColorSet>;
+template class TVekGroupProps<TVekItemColorSet>;
+template class TVekComboProps<TVekEditColorSet>;
+template class TVekItemProps<TVekComboProps<TVekEditColorSet>>;
+template class TVekGroupProps<TVekItemProps<TVekComboProps<TVekEditColorSet>>>;
+
+// ---------------------------------------------------------------------------------------------
 // TVekComboColorSet
 
 void TVekComboColorSet::Assign(const TVekPersistent& Source) {
-    if (const auto* Src = dynamic_cast<const TVekComboColorSet*>(&Source)) {
-        FCombo = Src->FCombo;
-        FXPThemesCombos = Src->FXPThemesCombos;
-    } else if (const auto* Full = dynamic_cast<const TVekCompleteColorSet*>(&Source)) {
-        FCombo = Full->ComboValues();
-        FXPThemesCombos = Full->XPThemesCombos();
-    }
+    FromSameOrComplete<TVekComboColorSet>(Source, [this](const auto& Src) { TakeComboProps(Src); });
     TVekBaseEditColorSet::Assign(Source);
-}
-
-void TVekComboColorSet::SetDefaults() {
-    FCombo = DefaultComboValues;
-    TVekBaseEditColorSet::SetDefaults();
 }
 
 // ---------------------------------------------------------------------------------------------
 // TVekItemColorSet
 
 void TVekItemColorSet::Assign(const TVekPersistent& Source) {
-    if (const auto* Src = dynamic_cast<const TVekItemColorSet*>(&Source))
-        FItem = Src->FItem;
-    else if (const auto* Full = dynamic_cast<const TVekCompleteColorSet*>(&Source))
-        FItem = Full->ItemValues();
+    // A group set is an item set too.
+    FromSameOrComplete<TVekItemColorSet>(Source, [this](const auto& Src) { TakeItemProps(Src); });
     TVekBaseStartEditColorSet::Assign(Source);
-}
-
-void TVekItemColorSet::SetDefaults() {
-    FItem = DefaultItemValues;
-    TVekBaseStartEditColorSet::SetDefaults();
-}
-
-void TVekItemColorSet::SetBoxFrameSize(int Value) {
-    SetProp(FItem.BoxFrameSize, ClampFrameSize(Value));
-}
-
-TColor TVekItemColorSet::GetBoxFrameColor(bool ReadOnly, bool Enabled, bool Focused,
-                                          bool Hot) const {
-    return BoxFrameRule(FItem, ReadOnly, Enabled, FocusShown(Focused), HotShown(Hot));
-}
-
-void TVekItemColorSet::GetMarkColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
-                                    TColor& Color) const {
-    MarkRule(FItem, ReadOnly, Enabled, FocusShown(Focused), HotShown(Hot), Color);
-}
-
-void TVekItemColorSet::GetItemColors(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
-                                     TColor& Color, TFontStyles& FontStyle) const {
-    ItemRule(FItem, ReadOnly, Enabled, FocusShown(Focused), HotShown(Hot), Color, FontStyle);
 }
 
 // ---------------------------------------------------------------------------------------------
 // TVekGroupColorSet
 
 void TVekGroupColorSet::Assign(const TVekPersistent& Source) {
-    if (const auto* Src = dynamic_cast<const TVekGroupColorSet*>(&Source))
-        FGroup = Src->FGroup;
-    else if (const auto* Full = dynamic_cast<const TVekCompleteColorSet*>(&Source))
-        FGroup = Full->GroupValues();
+    FromSameOrComplete<TVekGroupColorSet>(Source, [this](const auto& Src) { TakeGroupProps(Src); });
     TVekItemColorSet::Assign(Source);
-}
-
-void TVekGroupColorSet::SetDefaults() {
-    FGroup = DefaultGroupValues;
-    TVekItemColorSet::SetDefaults();
-}
-
-void TVekGroupColorSet::SetGroupFrameStyle(TVekGroupFrameStyle Value) {
-    SetProp(FGroup.GroupFrameStyle, Value);
-}
-
-void TVekGroupColorSet::SetGroupFrameWidth(int Value) {
-    SetProp(FGroup.GroupFrameWidth, Value);
-}
-
-void TVekGroupColorSet::GetHeadingColors(bool Enabled, bool Focused, bool Hot, TColor& Color,
-                                         TColor& BkColor, TFontStyles& FontStyle) const {
-    HeadingRule(FGroup, Enabled, FocusShown(Focused), HotShown(Hot), Color, BkColor, FontStyle);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -417,53 +409,17 @@ void TVekGroupColorSet::GetHeadingColors(bool Enabled, bool Focused, bool Hot, T
 
 void TVekCompleteColorSet::Assign(const TVekPersistent& Source) {
     if (const auto* Src = dynamic_cast<const TVekCompleteColorSet*>(&Source)) {
-        FCombo = Src->FCombo;
-        FXPThemesCombos = Src->FXPThemesCombos;
-        FItem = Src->FItem;
-        FGroup = Src->FGroup;
+        TakeComboProps(*Src);
+        TakeItemProps(*Src);
+        TakeGroupProps(*Src);
         FLine = Src->FLine;
     }
     TVekEditColorSet::Assign(Source);
 }
 
 void TVekCompleteColorSet::SetDefaults() {
-    FCombo = DefaultComboValues;
-    FItem = DefaultItemValues;
-    FGroup = DefaultGroupValues;
     FLine = DefaultLineValues;
-    TVekEditColorSet::SetDefaults();
-}
-
-void TVekCompleteColorSet::SetBoxFrameSize(int Value) {
-    SetProp(FItem.BoxFrameSize, ClampFrameSize(Value));
-}
-
-void TVekCompleteColorSet::SetGroupFrameStyle(TVekGroupFrameStyle Value) {
-    SetProp(FGroup.GroupFrameStyle, Value);
-}
-
-void TVekCompleteColorSet::SetGroupFrameWidth(int Value) {
-    SetProp(FGroup.GroupFrameWidth, Value);
-}
-
-TColor TVekCompleteColorSet::GetBoxFrameColor(bool ReadOnly, bool Enabled, bool Focused,
-                                              bool Hot) const {
-    return BoxFrameRule(FItem, ReadOnly, Enabled, FocusShown(Focused), HotShown(Hot));
-}
-
-void TVekCompleteColorSet::GetMarkColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
-                                        TColor& Color) const {
-    MarkRule(FItem, ReadOnly, Enabled, FocusShown(Focused), HotShown(Hot), Color);
-}
-
-void TVekCompleteColorSet::GetItemColors(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
-                                         TColor& Color, TFontStyles& FontStyle) const {
-    ItemRule(FItem, ReadOnly, Enabled, FocusShown(Focused), HotShown(Hot), Color, FontStyle);
-}
-
-void TVekCompleteColorSet::GetHeadingColors(bool Enabled, bool Focused, bool Hot, TColor& Color,
-                                            TColor& BkColor, TFontStyles& FontStyle) const {
-    HeadingRule(FGroup, Enabled, FocusShown(Focused), HotShown(Hot), Color, BkColor, FontStyle);
+    TVekGroupProps::SetDefaults();
 }
 
 } // namespace lumo

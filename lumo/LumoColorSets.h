@@ -385,13 +385,21 @@ protected:
     TVekEditValues FEdit;
 };
 
-// Adds the drop-down list colours and publishes XPThemesCombos.
-class TVekComboColorSet : public TVekBaseEditColorSet {
+// ---------------------------------------------------------------------------------------------
+// Property layers. The list, item and group properties belong to their own sets and also to the
+// complete set, which has to stand in for all of them. Each layer adds one group's accessors,
+// reset and state rules on top of the set it is given, so both places share one copy.
+
+// The drop-down list colours (XPThemesCombos itself is held by every set).
+template <class Base> class TVekComboProps : public Base {
+protected:
+    using Base::SetProp;
+
 public:
-    std::string ClassName() const override { return "TVekComboColorSet"; }
-    // Also takes the list colours from a complete set.
-    void Assign(const TVekPersistent& Source) override;
-    void SetDefaults() override;
+    void SetDefaults() override {
+        FCombo = DefaultComboValues;
+        Base::SetDefaults();
+    }
 
     TColor ListHighlightFontColor() const { return FCombo.ListHighlightFontColor; }
     void SetListHighlightFontColor(TColor Value) { SetProp(FCombo.ListHighlightFontColor, Value); }
@@ -405,16 +413,26 @@ public:
     const TVekComboValues& ComboValues() const { return FCombo; }
 
 protected:
+    // For Assign: the list colours and XPThemesCombos of another set that has them. No
+    // notification; the base Assign raises it once at the end.
+    template <class OtherBase> void TakeComboProps(const TVekComboProps<OtherBase>& Source) {
+        FCombo = Source.ComboValues();
+        this->FXPThemesCombos = Source.XPThemesCombos();
+    }
+
     TVekComboValues FCombo;
 };
 
-// Check boxes and item lists: box frame, caption text and check mark.
-class TVekItemColorSet : public TVekBaseStartEditColorSet {
+// Check-box frame, caption text and check mark.
+template <class Base> class TVekItemProps : public Base {
+protected:
+    using Base::SetProp;
+
 public:
-    std::string ClassName() const override { return "TVekItemColorSet"; }
-    // Also takes the box, item and mark properties from a complete set.
-    void Assign(const TVekPersistent& Source) override;
-    void SetDefaults() override;
+    void SetDefaults() override {
+        FItem = DefaultItemValues;
+        Base::SetDefaults();
+    }
 
     // Clamped to 1..2.
     int BoxFrameSize() const { return FItem.BoxFrameSize; }
@@ -468,16 +486,24 @@ public:
     const TVekItemValues& ItemValues() const { return FItem; }
 
 protected:
+    // For Assign: the box, item and mark properties of another set that has them.
+    template <class OtherBase> void TakeItemProps(const TVekItemProps<OtherBase>& Source) {
+        FItem = Source.ItemValues();
+    }
+
     TVekItemValues FItem;
 };
 
-// Adds group box headings and frames.
-class TVekGroupColorSet : public TVekItemColorSet {
+// Group box headings and frames.
+template <class Base> class TVekGroupProps : public Base {
+protected:
+    using Base::SetProp;
+
 public:
-    std::string ClassName() const override { return "TVekGroupColorSet"; }
-    // Also takes the heading and frame properties from a complete set.
-    void Assign(const TVekPersistent& Source) override;
-    void SetDefaults() override;
+    void SetDefaults() override {
+        FGroup = DefaultGroupValues;
+        Base::SetDefaults();
+    }
 
     TColor HeadingColor() const { return FGroup.HeadingColor; }
     void SetHeadingColor(TColor Value) { SetProp(FGroup.HeadingColor, Value); }
@@ -506,9 +532,11 @@ public:
     TVekLabelStyle HeadingStyle() const { return FGroup.HeadingStyle; }
     void SetHeadingStyle(TVekLabelStyle Value) { SetProp(FGroup.HeadingStyle, Value); }
     TVekGroupFrameStyle GroupFrameStyle() const { return FGroup.GroupFrameStyle; }
-    virtual void SetGroupFrameStyle(TVekGroupFrameStyle Value);
+    virtual void SetGroupFrameStyle(TVekGroupFrameStyle Value) {
+        SetProp(FGroup.GroupFrameStyle, Value);
+    }
     int GroupFrameWidth() const { return FGroup.GroupFrameWidth; }
-    virtual void SetGroupFrameWidth(int Value);
+    virtual void SetGroupFrameWidth(int Value) { SetProp(FGroup.GroupFrameWidth, Value); }
 
     void GetHeadingColors(bool Enabled, bool Focused, bool Hot, TColor& Color, TColor& BkColor,
                           TFontStyles& FontStyle) const;
@@ -516,102 +544,56 @@ public:
     const TVekGroupValues& GroupValues() const { return FGroup; }
 
 protected:
+    // For Assign: the heading and frame properties of another set that has them.
+    template <class OtherBase> void TakeGroupProps(const TVekGroupProps<OtherBase>& Source) {
+        FGroup = Source.GroupValues();
+    }
+
     TVekGroupValues FGroup;
+};
+
+// The layer stacks in use; their members are compiled once, in LumoColorSets.cpp.
+extern template class TVekComboProps<TVekBaseEditColorSet>;
+extern template class TVekItemProps<TVekBaseStartEditColorSet>;
+extern template class TVekComboProps<TVekEditColorSet>;
+extern template class TVekItemProps<TVekComboProps<TVekEditColorSet>>;
+extern template class TVekGroupProps<TVekItemProps<TVekComboProps<TVekEditColorSet>>>;
+
+// Adds the drop-down list colours and publishes XPThemesCombos.
+class TVekComboColorSet : public TVekComboProps<TVekBaseEditColorSet> {
+public:
+    std::string ClassName() const override { return "TVekComboColorSet"; }
+    // Also takes the list colours from a complete set.
+    void Assign(const TVekPersistent& Source) override;
+};
+
+// Check boxes and item lists: box frame, caption text and check mark.
+class TVekItemColorSet : public TVekItemProps<TVekBaseStartEditColorSet> {
+public:
+    std::string ClassName() const override { return "TVekItemColorSet"; }
+    // Also takes the box, item and mark properties from a complete set.
+    void Assign(const TVekPersistent& Source) override;
+};
+
+extern template class TVekGroupProps<TVekItemColorSet>;
+
+// Adds group box headings and frames.
+class TVekGroupColorSet : public TVekGroupProps<TVekItemColorSet> {
+public:
+    std::string ClassName() const override { return "TVekGroupColorSet"; }
+    // Also takes the heading and frame properties from a complete set.
+    void Assign(const TVekPersistent& Source) override;
 };
 
 // Every property of every other set, so that it can stand in for any of them (the UI controller
 // holds one of these).
-class TVekCompleteColorSet : public TVekEditColorSet {
+class TVekCompleteColorSet
+    : public TVekGroupProps<TVekItemProps<TVekComboProps<TVekEditColorSet>>> {
 public:
     std::string ClassName() const override { return "TVekCompleteColorSet"; }
+    // Takes the list, item, group and line properties only from another complete set.
     void Assign(const TVekPersistent& Source) override;
     void SetDefaults() override;
-
-    // List colours of the combo set.
-    TColor ListHighlightFontColor() const { return FCombo.ListHighlightFontColor; }
-    void SetListHighlightFontColor(TColor Value) { SetProp(FCombo.ListHighlightFontColor, Value); }
-    TColor ListFontColor() const { return FCombo.ListFontColor; }
-    void SetListFontColor(TColor Value) { SetProp(FCombo.ListFontColor, Value); }
-    TColor ListHighlightColor() const { return FCombo.ListHighlightColor; }
-    void SetListHighlightColor(TColor Value) { SetProp(FCombo.ListHighlightColor, Value); }
-    TColor ListColor() const { return FCombo.ListColor; }
-    void SetListColor(TColor Value) { SetProp(FCombo.ListColor, Value); }
-
-    // Box, item and mark properties of the item set.
-    int BoxFrameSize() const { return FItem.BoxFrameSize; }
-    void SetBoxFrameSize(int Value);
-    TColor BoxFrameColor() const { return FItem.BoxFrameColor; }
-    void SetBoxFrameColor(TColor Value) { SetProp(FItem.BoxFrameColor, Value); }
-    TColor BoxFrameFocusColor() const { return FItem.BoxFrameFocusColor; }
-    void SetBoxFrameFocusColor(TColor Value) { SetProp(FItem.BoxFrameFocusColor, Value); }
-    TColor BoxFrameHotColor() const { return FItem.BoxFrameHotColor; }
-    void SetBoxFrameHotColor(TColor Value) { SetProp(FItem.BoxFrameHotColor, Value); }
-    TColor BoxFrameDisabledColor() const { return FItem.BoxFrameDisabledColor; }
-    void SetBoxFrameDisabledColor(TColor Value) { SetProp(FItem.BoxFrameDisabledColor, Value); }
-    TColor BoxNullColor() const { return FItem.BoxNullColor; }
-    void SetBoxNullColor(TColor Value) { SetProp(FItem.BoxNullColor, Value); }
-    TColor ItemRWColor() const { return FItem.ItemRWColor; }
-    void SetItemRWColor(TColor Value) { SetProp(FItem.ItemRWColor, Value); }
-    TColor ItemROColor() const { return FItem.ItemROColor; }
-    void SetItemROColor(TColor Value) { SetProp(FItem.ItemROColor, Value); }
-    TColor ItemFocusColor() const { return FItem.ItemFocusColor; }
-    void SetItemFocusColor(TColor Value) { SetProp(FItem.ItemFocusColor, Value); }
-    TColor ItemHotColor() const { return FItem.ItemHotColor; }
-    void SetItemHotColor(TColor Value) { SetProp(FItem.ItemHotColor, Value); }
-    TColor ItemDisabledColor() const { return FItem.ItemDisabledColor; }
-    void SetItemDisabledColor(TColor Value) { SetProp(FItem.ItemDisabledColor, Value); }
-    TColor MarkRWColor() const { return FItem.MarkRWColor; }
-    void SetMarkRWColor(TColor Value) { SetProp(FItem.MarkRWColor, Value); }
-    TColor MarkROColor() const { return FItem.MarkROColor; }
-    void SetMarkROColor(TColor Value) { SetProp(FItem.MarkROColor, Value); }
-    TColor MarkFocusColor() const { return FItem.MarkFocusColor; }
-    void SetMarkFocusColor(TColor Value) { SetProp(FItem.MarkFocusColor, Value); }
-    TColor MarkHotColor() const { return FItem.MarkHotColor; }
-    void SetMarkHotColor(TColor Value) { SetProp(FItem.MarkHotColor, Value); }
-    TColor MarkDisabledColor() const { return FItem.MarkDisabledColor; }
-    void SetMarkDisabledColor(TColor Value) { SetProp(FItem.MarkDisabledColor, Value); }
-    TFontStyles ItemRWFontStyle() const { return FItem.ItemRWFontStyle; }
-    void SetItemRWFontStyle(TFontStyles Value) { SetProp(FItem.ItemRWFontStyle, Value); }
-    TFontStyles ItemROFontStyle() const { return FItem.ItemROFontStyle; }
-    void SetItemROFontStyle(TFontStyles Value) { SetProp(FItem.ItemROFontStyle, Value); }
-    TFontStyles ItemFocusFontStyle() const { return FItem.ItemFocusFontStyle; }
-    void SetItemFocusFontStyle(TFontStyles Value) { SetProp(FItem.ItemFocusFontStyle, Value); }
-    TFontStyles ItemHotFontStyle() const { return FItem.ItemHotFontStyle; }
-    void SetItemHotFontStyle(TFontStyles Value) { SetProp(FItem.ItemHotFontStyle, Value); }
-    TVekLabelStyle ItemStyle() const { return FItem.ItemStyle; }
-    void SetItemStyle(TVekLabelStyle Value) { SetProp(FItem.ItemStyle, Value); }
-
-    // Heading and frame properties of the group set.
-    TColor HeadingColor() const { return FGroup.HeadingColor; }
-    void SetHeadingColor(TColor Value) { SetProp(FGroup.HeadingColor, Value); }
-    TColor HeadingFocusColor() const { return FGroup.HeadingFocusColor; }
-    void SetHeadingFocusColor(TColor Value) { SetProp(FGroup.HeadingFocusColor, Value); }
-    TColor HeadingHotColor() const { return FGroup.HeadingHotColor; }
-    void SetHeadingHotColor(TColor Value) { SetProp(FGroup.HeadingHotColor, Value); }
-    TColor HeadingDisabledColor() const { return FGroup.HeadingDisabledColor; }
-    void SetHeadingDisabledColor(TColor Value) { SetProp(FGroup.HeadingDisabledColor, Value); }
-    TColor HeadingBkColor() const { return FGroup.HeadingBkColor; }
-    void SetHeadingBkColor(TColor Value) { SetProp(FGroup.HeadingBkColor, Value); }
-    TColor HeadingFocusBkColor() const { return FGroup.HeadingFocusBkColor; }
-    void SetHeadingFocusBkColor(TColor Value) { SetProp(FGroup.HeadingFocusBkColor, Value); }
-    TColor HeadingHotBkColor() const { return FGroup.HeadingHotBkColor; }
-    void SetHeadingHotBkColor(TColor Value) { SetProp(FGroup.HeadingHotBkColor, Value); }
-    TColor HeadingDisabledBkColor() const { return FGroup.HeadingDisabledBkColor; }
-    void SetHeadingDisabledBkColor(TColor Value) { SetProp(FGroup.HeadingDisabledBkColor, Value); }
-    TFontStyles HeadingFontStyle() const { return FGroup.HeadingFontStyle; }
-    void SetHeadingFontStyle(TFontStyles Value) { SetProp(FGroup.HeadingFontStyle, Value); }
-    TFontStyles HeadingFocusFontStyle() const { return FGroup.HeadingFocusFontStyle; }
-    void SetHeadingFocusFontStyle(TFontStyles Value) {
-        SetProp(FGroup.HeadingFocusFontStyle, Value);
-    }
-    TFontStyles HeadingHotFontStyle() const { return FGroup.HeadingHotFontStyle; }
-    void SetHeadingHotFontStyle(TFontStyles Value) { SetProp(FGroup.HeadingHotFontStyle, Value); }
-    TVekLabelStyle HeadingStyle() const { return FGroup.HeadingStyle; }
-    void SetHeadingStyle(TVekLabelStyle Value) { SetProp(FGroup.HeadingStyle, Value); }
-    TVekGroupFrameStyle GroupFrameStyle() const { return FGroup.GroupFrameStyle; }
-    virtual void SetGroupFrameStyle(TVekGroupFrameStyle Value);
-    int GroupFrameWidth() const { return FGroup.GroupFrameWidth; }
-    virtual void SetGroupFrameWidth(int Value);
 
     // Held only: nothing paints with the line colours and the controller does not store them.
     TColor LineColor() const { return FLine.LineColor; }
@@ -621,22 +603,9 @@ public:
     TColor LineDisabledColor() const { return FLine.LineDisabledColor; }
     void SetLineDisabledColor(TColor Value) { SetProp(FLine.LineDisabledColor, Value); }
 
-    TColor GetBoxFrameColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot) const;
-    void GetMarkColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot, TColor& Color) const;
-    void GetItemColors(bool ReadOnly, bool Enabled, bool Focused, bool Hot, TColor& Color,
-                       TFontStyles& FontStyle) const;
-    void GetHeadingColors(bool Enabled, bool Focused, bool Hot, TColor& Color, TColor& BkColor,
-                          TFontStyles& FontStyle) const;
-
-    const TVekComboValues& ComboValues() const { return FCombo; }
-    const TVekItemValues& ItemValues() const { return FItem; }
-    const TVekGroupValues& GroupValues() const { return FGroup; }
     const TVekLineValues& LineValues() const { return FLine; }
 
 protected:
-    TVekComboValues FCombo;
-    TVekItemValues FItem;
-    TVekGroupValues FGroup;
     TVekLineValues FLine;
 };
 

@@ -143,7 +143,6 @@ TVekCustomStartEdit::TVekCustomStartEdit(QWidget* Parent)
     FColorSet->SetOnFlatChange([this] { ColorSetFlatChange(); });
     FColorSet->SetOnParentColor([this] { ColorSetParentColor(); });
     FColorSet->SetOnParentFont([this] { ColorSetParentFont(); });
-    setAttribute(Qt::WA_Hover);
     RecreateWindow();
     AdjustHeight();
 }

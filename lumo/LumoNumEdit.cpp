@@ -225,8 +225,7 @@ void TVekBaseNumericEdit::KeyPress(QChar& Key) {
 
 void TVekBaseNumericEdit::KeyUp(int& Key, Qt::KeyboardModifiers Shift) {
     TVekBaseEdit::KeyUp(Key, Shift);
-    if (FThousandSeparators == TVekSeparatorStyle::essAuto && text() != FKeyDownText)
-        RegroupText();
+    if (FThousandSeparators == TVekSeparatorStyle::essAuto && text() != FKeyDownText) RegroupText();
 }
 
 void TVekBaseNumericEdit::DoEnter() {
@@ -342,9 +341,10 @@ void TVekPosEdit::BoundsError() {
         OnBoundsError()(this, text(), Kind);
         return;
     }
-    const QString Msg = Kind == TVekBoundsValidationType::evtBelowLower
-                            ? QStringLiteral("Your entered Value is below the acceptable limit of ")
-                            : QStringLiteral("Your entered Value is above the acceptable limit of ");
+    const QString Msg =
+        Kind == TVekBoundsValidationType::evtBelowLower
+            ? QStringLiteral("Your entered Value is below the acceptable limit of ")
+            : QStringLiteral("Your entered Value is above the acceptable limit of ");
     ShowErrorMessage(Msg + FromStd(IntegerToText(Bound)));
     // The focus is still on its way out; take it back once that has finished.
     QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });

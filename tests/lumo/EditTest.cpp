@@ -75,8 +75,8 @@ protected:
     }
 
     void TearDown() override {
-        SetMessageHookForTesting({});
         Window.reset();
+        SetMessageHookForTesting({});
     }
 
     static void Focus(QWidget* W) {
@@ -359,6 +359,40 @@ TEST_F(EditTest, AutoAdvanceMovesOnWhenTheTextFillsMaxLength) {
     QTest::keyClick(E1, Qt::Key_Left);
     QTest::keyClick(E1, Qt::Key_Home);
     EXPECT_TRUE(E1->hasFocus());
+}
+
+// Marks the characters of the keypad's decimal key as the numeric edits do.
+class TKeypadProbe : public TVekBaseEdit {
+public:
+    using TVekBaseEdit::TVekBaseEdit;
+
+protected:
+    void KeyPress(QChar& Key) override {
+        if (NumPadDecimalKey()) Key = QChar(',');
+        TVekBaseEdit::KeyPress(Key);
+    }
+};
+
+TEST_F(EditTest, NumPadDecimalMarksOnlyTheKeypadKey) {
+    auto* P = new TKeypadProbe(Window.get());
+    P->show();
+    Focus(P);
+    QTest::keyClick(P, Qt::Key_Period, Qt::KeypadModifier);
+    P->SetNumPadDecimal(true);
+    QTest::keyClick(P, Qt::Key_Period);
+    QTest::keyClick(P, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(P->text(), "..,");
+}
+
+TEST_F(EditTest, AutoSelectClickSelectsAllOnTheFirstClickOnly) {
+    E1->SetAsString("abcdef");
+    E1->SetAutoSelectClick(true);
+    const QPoint Inside(10, E1->height() / 2);
+    QTest::mouseClick(E1, Qt::LeftButton, {}, Inside);
+    ASSERT_TRUE(E1->hasFocus());
+    EXPECT_EQ(E1->selectedText(), "abcdef");
+    QTest::mouseClick(E1, Qt::LeftButton, {}, Inside);
+    EXPECT_EQ(E1->selectedText(), "");
 }
 
 // ---------------------------------------------------------------------------------------------

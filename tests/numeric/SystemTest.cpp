@@ -5,9 +5,10 @@
 #include "UserAccount.h"
 #include "XdgFolders.h"
 
+#include "TempEnv.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,52 +19,10 @@
 #include <vector>
 
 using namespace lumo;
+using testsupport::ScopedEnv;
+using testsupport::ScratchFolder;
 
 namespace {
-
-// Sets (or unsets, for std::nullopt) an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* Name, std::optional<std::string> Value) : FName(Name) {
-        if (const char* Old = std::getenv(Name)) FOld = Old;
-        if (Value)
-            setenv(Name, Value->c_str(), 1);
-        else
-            unsetenv(Name);
-    }
-    ~ScopedEnv() {
-        if (FOld)
-            setenv(FName, FOld->c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
-
-// A fresh folder under the system temp folder, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "vekcalc-XXXXXX").string();
-        if (mkdtemp(Pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        FPath = Pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FPath, Ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return FPath; }
-
-private:
-    std::string FPath;
-};
 
 void WriteFile(const std::string& Path, const std::string& Text) {
     std::ofstream(Path) << Text;

@@ -1,0 +1,36 @@
+// lumo-gallery: shows the component library's controls. With --grab DIR it renders every page
+// into PNG files in DIR and exits.
+#include "GalleryWindow.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    QString GrabFolder;
+    for (int I = 1; I < argc; ++I) {
+        if (std::strcmp(argv[I], "--grab") == 0 && I + 1 < argc) {
+            GrabFolder = QString::fromLocal8Bit(argv[++I]);
+        } else {
+            std::fprintf(stderr, "usage: lumo-gallery [--grab DIR]\n");
+            return 2;
+        }
+    }
+    // Grabbing needs no screen.
+    if (!GrabFolder.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+
+    TGalleryWindow Window;
+    Window.resize(760, 260);
+    Window.show();
+    if (!GrabFolder.isEmpty()) {
+        const bool Ok = Window.GrabPages(GrabFolder);
+        if (!Ok) std::fprintf(stderr, "lumo-gallery: cannot write into %s\n", argv[2]);
+        return Ok ? 0 : 1;
+    }
+    QTimer::singleShot(0, &Window, [&Window] { Window.ApplyForcedStates(); });
+    return App.exec();
+}
