@@ -1,0 +1,91 @@
+#include "VekCalcData.h"
+
+#include "LumoColorSets.h"
+#include "LumoSystem.h"
+#include "UserRegistry.h"
+#include "VekCalcControllerStyle.h"
+#include "XdgFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace vekcalc {
+
+std::string ConfigFolder;
+std::string ConfigUser;
+std::string ProgramFolder;
+
+namespace {
+
+TVekCalcDM* RunningModule = nullptr;
+
+std::string ExecutableFolder() {
+    std::string Folder = QCoreApplication::applicationDirPath().toStdString();
+    lumo::AddTrailingBackslash(Folder);
+    return Folder;
+}
+
+// The registered owner of the machine, asked of the machine-wide registry; "(Unknown)" when
+// its key cannot be opened.
+std::string RegisteredOwner() {
+    platform::UserRegistry Machine(platform::RegistryRoot::LocalMachine);
+    const char* Key = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+    if (!Machine.KeyExists(Key)) return "(Unknown)";
+    return Machine.ReadValue(Key, "RegisteredOwner").value_or("");
+}
+
+} // namespace
+
+TVekCalcDM* VekCalcDM() { return RunningModule; }
+
+TVekCalcDM::TVekCalcDM() {
+    ApplyMainControllerStyle(UICtrl);
+    ApplyGroupControllerStyle(GrpUICtrl);
+    StoreCtrl.SetRegIniType(lumo::TVekRegIniType::eriBufferedIniFile);
+    StoreCtrl.SetIniSection("Properties");
+    StoreCtrl.SetRegPath("\\Software\\Vek Consultancy");
+    StoreCtrl.SetRegSection("Properties");
+    DataModuleCreate();
+    RunningModule = this;
+}
+
+TVekCalcDM::~TVekCalcDM() {
+    if (RunningModule == this) RunningModule = nullptr;
+    // The store control writes its buffered file as it is destroyed, after everything above.
+}
+
+void TVekCalcDM::DataModuleCreate() {
+    if (PortableBuild) {
+        ConfigFolder = ExecutableFolder();
+        ConfigUser = "vek";
+    } else {
+        // The per-user application-data folder; a relative answer counts as none.
+        std::string AppData = platform::ConfigHome();
+        if (!AppData.empty() && AppData.front() != '/') AppData.clear();
+        lumo::AddTrailingBackslash(AppData);
+        ConfigFolder = AppData.empty() ? ExecutableFolder() : AppData + "VekCalc/";
+        // Every missing level is created: on a fresh account even ~/.config may not exist yet,
+        // and a settings file that cannot be written would be lost at the end of the run.
+        if (!lumo::FolderExists(ConfigFolder)) QDir().mkpath(QString::fromStdString(ConfigFolder));
+
+        ConfigUser = lumo::LoginUserName();
+        if (ConfigUser.empty()) ConfigUser = RegisteredOwner();
+        if (ConfigUser.empty()) ConfigUser = "vek";
+    }
+    RegCtrl.IniFile = ConfigFolder + ConfigUser + "-alt.cfg";
+    StoreCtrl.SetIniFile(ConfigFolder + ConfigUser + ".cfg");
+}
+
+void TVekCalcDM::SyncGroupColorSet() {
+    lumo::TVekCompleteColorSet& Group = *GrpUICtrl.ColorSet();
+    Group.Assign(*UICtrl.ColorSet());
+    Group.SetItemRWFontStyle(0);
+    Group.SetItemROFontStyle(0);
+    Group.SetItemFocusFontStyle(0);
+    Group.SetItemHotFontStyle(0);
+    Group.SetGroupFrameStyle(lumo::TVekGroupFrameStyle::egfsRound);
+}
+
+bool TVekCalcDM::FlushSettings() { return StoreCtrl.Flush(); }
+
+} // namespace vekcalc
