@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
 
     TGalleryWindow Window;
-    Window.resize(760, 260);
+    Window.resize(760, 430);
     Window.show();
     if (!GrabFolder.isEmpty()) {
         const bool Ok = Window.GrabPages(GrabFolder);
