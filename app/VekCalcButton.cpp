@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+namespace vekcalc {
+
 namespace {
 
 // Width of the drop-down arrow's top row; each row below is two pixels narrower.
@@ -172,7 +174,9 @@ void TVekCalcButton::paintEvent(QPaintEvent*) {
     }
 
     if (!icon().isNull()) {
-        const QIcon::Mode Mode = !isEnabled() ? QIcon::Disabled : Down ? QIcon::Active : QIcon::Normal;
+        const QIcon::Mode Mode = !isEnabled() ? QIcon::Disabled
+                                 : Down       ? QIcon::Active
+                                              : QIcon::Normal;
         QRect GlyphRect(QPoint(), iconSize());
         GlyphRect.moveCenter(Content.center());
         icon().paint(&P, GlyphRect, Qt::AlignCenter, Mode);
@@ -186,3 +190,5 @@ void TVekCalcButton::paintEvent(QPaintEvent*) {
         P.drawText(Content, Qt::AlignCenter, text());
     }
 }
+
+} // namespace vekcalc

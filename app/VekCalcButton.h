@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QString>
 
+namespace vekcalc {
+
 class TVekCalcButton : public lumo::TVekSpeedBtn {
     Q_OBJECT
 
@@ -93,3 +95,5 @@ private:
     bool FHot = false;
     QString FHint;
 };
+
+} // namespace vekcalc

@@ -36,7 +36,9 @@ std::string RegisteredOwner() {
 
 } // namespace
 
-TVekCalcDM* VekCalcDM() { return RunningModule; }
+TVekCalcDM* VekCalcDM() {
+    return RunningModule;
+}
 
 TVekCalcDM::TVekCalcDM() {
     ApplyMainControllerStyle(UICtrl);
@@ -86,6 +88,8 @@ void TVekCalcDM::SyncGroupColorSet() {
     Group.SetGroupFrameStyle(lumo::TVekGroupFrameStyle::egfsRound);
 }
 
-bool TVekCalcDM::FlushSettings() { return StoreCtrl.Flush(); }
+bool TVekCalcDM::FlushSettings() {
+    return StoreCtrl.Flush();
+}
 
 } // namespace vekcalc

@@ -43,6 +43,8 @@ public:
     bool FlushSettings();
 
     TVekIniLink RegCtrl;
+    // Why the history could not be saved at the end of the run; empty when it was.
+    std::string HistoryError;
     TVekGlyphList NewBmps;
     lumo::TVekUICtrl UICtrl;
     lumo::TVekUICtrl GrpUICtrl;

@@ -60,10 +60,10 @@ TVekCalcEngine::TVekCalcEngine() : FRandom(LocalDayNumber()) {
 // ---------------------------------------------------------------------------------------------
 // Shared steps
 
-void TVekCalcEngine::Fire(const TVekNotifyEvent& Event) {
+void TVekCalcEngine::Fire(const TVekEngineEvent& Event) {
     // A handler may reassign the event it was called through; call a copy.
     if (Event) {
-        const TVekNotifyEvent Handler = Event;
+        const TVekEngineEvent Handler = Event;
         Handler(this);
     }
 }

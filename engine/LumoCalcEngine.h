@@ -15,7 +15,7 @@ namespace lumo {
 class IVekCalcEngine;
 
 // An engine event: called with the engine as sender, inside the operation that fires it.
-using TVekNotifyEvent = std::function<void(IVekCalcEngine* Sender)>;
+using TVekEngineEvent = std::function<void(IVekCalcEngine* Sender)>;
 
 // The engine's interface, in its fixed operation order. Reference counting is the shared_ptr
 // that CreateCalcEngine hands out: the engine is freed with its last reference.
@@ -123,22 +123,22 @@ public:
     virtual void SetDisplayWidth(std::uint8_t Value) = 0;
     virtual bool GetHyperbolic() const = 0;
     virtual bool GetInverse() const = 0;
-    virtual TVekNotifyEvent GetOnModifiersOff() const = 0;
-    virtual void SetOnModifiersOff(TVekNotifyEvent Event) = 0;
-    virtual TVekNotifyEvent GetOnModifierOn() const = 0;
-    virtual void SetOnModifierOn(TVekNotifyEvent Event) = 0;
-    virtual TVekNotifyEvent GetOnPaperTrail() const = 0;
-    virtual void SetOnPaperTrail(TVekNotifyEvent Event) = 0;
-    virtual TVekNotifyEvent GetOnDisplayChange() const = 0;
-    virtual void SetOnDisplayChange(TVekNotifyEvent Event) = 0;
-    virtual TVekNotifyEvent GetOnError() const = 0;
-    virtual void SetOnError(TVekNotifyEvent Event) = 0;
-    virtual TVekNotifyEvent GetOnMemoryChange() const = 0;
-    virtual void SetOnMemoryChange(TVekNotifyEvent Event) = 0;
-    virtual TVekNotifyEvent GetOnDecimalsChange() const = 0;
-    virtual void SetOnDecimalsChange(TVekNotifyEvent Event) = 0;
-    virtual TVekNotifyEvent GetOnAngleModeChange() const = 0;
-    virtual void SetOnAngleModeChange(TVekNotifyEvent Event) = 0;
+    virtual TVekEngineEvent GetOnModifiersOff() const = 0;
+    virtual void SetOnModifiersOff(TVekEngineEvent Event) = 0;
+    virtual TVekEngineEvent GetOnModifierOn() const = 0;
+    virtual void SetOnModifierOn(TVekEngineEvent Event) = 0;
+    virtual TVekEngineEvent GetOnPaperTrail() const = 0;
+    virtual void SetOnPaperTrail(TVekEngineEvent Event) = 0;
+    virtual TVekEngineEvent GetOnDisplayChange() const = 0;
+    virtual void SetOnDisplayChange(TVekEngineEvent Event) = 0;
+    virtual TVekEngineEvent GetOnError() const = 0;
+    virtual void SetOnError(TVekEngineEvent Event) = 0;
+    virtual TVekEngineEvent GetOnMemoryChange() const = 0;
+    virtual void SetOnMemoryChange(TVekEngineEvent Event) = 0;
+    virtual TVekEngineEvent GetOnDecimalsChange() const = 0;
+    virtual void SetOnDecimalsChange(TVekEngineEvent Event) = 0;
+    virtual TVekEngineEvent GetOnAngleModeChange() const = 0;
+    virtual void SetOnAngleModeChange(TVekEngineEvent Event) = 0;
 };
 
 using IVekCalcEnginePtr = std::shared_ptr<IVekCalcEngine>;

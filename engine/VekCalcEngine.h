@@ -114,24 +114,24 @@ public:
     void SetDisplayWidth(std::uint8_t Value) override { FDisplayWidth = Value; }
     bool GetHyperbolic() const override { return FHyperbolic; }
     bool GetInverse() const override { return FInverse; }
-    TVekNotifyEvent GetOnModifiersOff() const override { return FOnModifiersOff; }
-    void SetOnModifiersOff(TVekNotifyEvent Event) override { FOnModifiersOff = std::move(Event); }
-    TVekNotifyEvent GetOnModifierOn() const override { return FOnModifierOn; }
-    void SetOnModifierOn(TVekNotifyEvent Event) override { FOnModifierOn = std::move(Event); }
-    TVekNotifyEvent GetOnPaperTrail() const override { return FOnPaperTrail; }
-    void SetOnPaperTrail(TVekNotifyEvent Event) override { FOnPaperTrail = std::move(Event); }
-    TVekNotifyEvent GetOnDisplayChange() const override { return FOnDisplayChange; }
-    void SetOnDisplayChange(TVekNotifyEvent Event) override { FOnDisplayChange = std::move(Event); }
-    TVekNotifyEvent GetOnError() const override { return FOnError; }
-    void SetOnError(TVekNotifyEvent Event) override { FOnError = std::move(Event); }
-    TVekNotifyEvent GetOnMemoryChange() const override { return FOnMemoryChange; }
-    void SetOnMemoryChange(TVekNotifyEvent Event) override { FOnMemoryChange = std::move(Event); }
-    TVekNotifyEvent GetOnDecimalsChange() const override { return FOnDecimalsChange; }
-    void SetOnDecimalsChange(TVekNotifyEvent Event) override {
+    TVekEngineEvent GetOnModifiersOff() const override { return FOnModifiersOff; }
+    void SetOnModifiersOff(TVekEngineEvent Event) override { FOnModifiersOff = std::move(Event); }
+    TVekEngineEvent GetOnModifierOn() const override { return FOnModifierOn; }
+    void SetOnModifierOn(TVekEngineEvent Event) override { FOnModifierOn = std::move(Event); }
+    TVekEngineEvent GetOnPaperTrail() const override { return FOnPaperTrail; }
+    void SetOnPaperTrail(TVekEngineEvent Event) override { FOnPaperTrail = std::move(Event); }
+    TVekEngineEvent GetOnDisplayChange() const override { return FOnDisplayChange; }
+    void SetOnDisplayChange(TVekEngineEvent Event) override { FOnDisplayChange = std::move(Event); }
+    TVekEngineEvent GetOnError() const override { return FOnError; }
+    void SetOnError(TVekEngineEvent Event) override { FOnError = std::move(Event); }
+    TVekEngineEvent GetOnMemoryChange() const override { return FOnMemoryChange; }
+    void SetOnMemoryChange(TVekEngineEvent Event) override { FOnMemoryChange = std::move(Event); }
+    TVekEngineEvent GetOnDecimalsChange() const override { return FOnDecimalsChange; }
+    void SetOnDecimalsChange(TVekEngineEvent Event) override {
         FOnDecimalsChange = std::move(Event);
     }
-    TVekNotifyEvent GetOnAngleModeChange() const override { return FOnAngleModeChange; }
-    void SetOnAngleModeChange(TVekNotifyEvent Event) override {
+    TVekEngineEvent GetOnAngleModeChange() const override { return FOnAngleModeChange; }
+    void SetOnAngleModeChange(TVekEngineEvent Event) override {
         FOnAngleModeChange = std::move(Event);
     }
 
@@ -160,7 +160,7 @@ private:
         LnGamma
     };
 
-    void Fire(const TVekNotifyEvent& Event);
+    void Fire(const TVekEngineEvent& Event);
     void ResetModifiers();
     void SetDisplayText(const std::string& Text);
     std::string FormatValue(Extended X) const;
@@ -219,14 +219,14 @@ private:
     TVekPaperTrail FTrail;
     std::uint8_t FDisplayWidth = 26;
     bool FUseGrads = false;
-    TVekNotifyEvent FOnModifiersOff;
-    TVekNotifyEvent FOnModifierOn;
-    TVekNotifyEvent FOnPaperTrail;
-    TVekNotifyEvent FOnDisplayChange;
-    TVekNotifyEvent FOnError;
-    TVekNotifyEvent FOnMemoryChange;
-    TVekNotifyEvent FOnDecimalsChange;
-    TVekNotifyEvent FOnAngleModeChange;
+    TVekEngineEvent FOnModifiersOff;
+    TVekEngineEvent FOnModifierOn;
+    TVekEngineEvent FOnPaperTrail;
+    TVekEngineEvent FOnDisplayChange;
+    TVekEngineEvent FOnError;
+    TVekEngineEvent FOnMemoryChange;
+    TVekEngineEvent FOnDecimalsChange;
+    TVekEngineEvent FOnAngleModeChange;
     bool FOperatorSameLine = false;
     std::mt19937_64 FRandom;
 };

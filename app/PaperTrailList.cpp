@@ -1,0 +1,388 @@
+#include "PaperTrailList.h"
+
+#include "LumoQtColors.h"
+#include "PaperTrailModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace vekcalc {
+
+namespace {
+
+const QString PaperTrailHint = QStringLiteral("Paper Trail");
+
+} // namespace
+
+int FontPixelHeight(const QFont& Font, double Dpi) {
+    if (Font.pixelSize() > 0) return Font.pixelSize();
+    return static_cast<int>(std::lround(Font.pointSizeF() * Dpi / 72.0));
+}
+
+void TPaperTrailDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+                                const QModelIndex& Index) const {
+    // The list's colours, whether or not it has the focus, as a desktop list box draws them.
+    const QPalette& Palette = Option.palette;
+    const bool Selected = Option.state.testFlag(QStyle::State_Selected);
+    Painter->fillRect(Option.rect, Palette.color(QPalette::Active,
+                                                 Selected ? QPalette::Highlight : QPalette::Base));
+    const QString Text = Index.data(Qt::DisplayRole).toString();
+    if (Text.isEmpty()) return;
+    Painter->save();
+    Painter->setFont(Option.font);
+    Painter->setPen(
+        Palette.color(QPalette::Active, Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QFontMetrics& Metrics = Option.fontMetrics;
+    const int X = TextLeft(Metrics, Text, Option.rect.x() + Option.rect.width());
+    Painter->drawText(QPoint(X, Option.rect.top() + Metrics.ascent()), Text);
+    Painter->restore();
+}
+
+QSize TPaperTrailDelegate::sizeHint(const QStyleOptionViewItem& Option,
+                                    const QModelIndex& Index) const {
+    const QString Text = Index.data(Qt::DisplayRole).toString();
+    const int Height = ItemHeightForFontHeight(FontPixelHeight(Option.font));
+    return QSize(Option.fontMetrics.horizontalAdvance(Text) + 2, Height);
+}
+
+int TPaperTrailDelegate::TextLeft(const QFontMetrics& Metrics, const QString& Text, int Right) {
+    return Right - (Metrics.horizontalAdvance(Text) + 2);
+}
+
+TPaperTrailList::TPaperTrailList(QWidget* Parent) : QAbstractItemView(Parent) {
+    FModel = new TPaperTrailModel(this);
+    setModel(FModel);
+    setItemDelegate(new TPaperTrailDelegate(this));
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabKeyNavigation(false);
+    setToolTip(PaperTrailHint);
+    setAccessibleName(PaperTrailHint);
+    // Removing the leading filler line shifts every row up by one.
+    connect(FModel, &QAbstractItemModel::rowsRemoved, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
+
+    QFont Design(QStringLiteral("Arial"));
+    Design.setPointSize(8);
+    Design.setBold(true);
+    setFont(Design);
+    UpdateItemHeight();
+    ApplyPalette();
+}
+
+TPaperTrailList::~TPaperTrailList() = default;
+
+void TPaperTrailList::AddPaperLine(const QString& Text) {
+    if (FModel->Count() > 0 && FModel->LineIsEmpty(0)) FModel->RemoveFirst();
+    FModel->Append(Text);
+    setCurrentIndex(FModel->index(FModel->Count() - 1));
+    scrollToBottom();
+}
+
+void TPaperTrailList::ClearPaper() {
+    FModel->Clear();
+    for (int I = 0; I < PaperVisibleLines; ++I)
+        FModel->Append(QString());
+}
+
+void TPaperTrailList::CopySelected() const {
+    const int Index = SelectedIndex();
+    if (Index < 0) return;
+    QGuiApplication::clipboard()->setText(Line(Index));
+}
+
+void TPaperTrailList::CopyAll() const {
+    QGuiApplication::clipboard()->setText(AllText());
+}
+
+QString TPaperTrailList::AllText() const {
+    return FModel->Joined(u"\r\n");
+}
+
+int TPaperTrailList::Count() const {
+    return FModel->Count();
+}
+
+QString TPaperTrailList::Line(int Index) const {
+    return FModel->Line(Index);
+}
+
+int TPaperTrailList::SelectedIndex() const {
+    const QItemSelectionModel* Selection = selectionModel();
+    if (Selection == nullptr) return -1;
+    // Single selection: at most one range of one row.
+    const QItemSelection Ranges = Selection->selection();
+    for (const QItemSelectionRange& Range : Ranges)
+        if (Range.isValid()) return Range.top();
+    return -1;
+}
+
+void TPaperTrailList::SetSelectedIndex(int Index) {
+    if (Index < 0 || Index >= Count()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex Item = FModel->index(Index);
+    setCurrentIndex(Item);
+    scrollTo(Item);
+}
+
+int TPaperTrailList::TopIndex() const {
+    return verticalScrollBar()->value();
+}
+
+int TPaperTrailList::ItemHeightForFont(const QFont& Font, double Dpi) {
+    return ItemHeightForFontHeight(FontPixelHeight(Font, Dpi));
+}
+
+void TPaperTrailList::SetPaperColour(lumo::TColor Value) {
+    if (Value == FPaperColour) return;
+    FPaperColour = Value;
+    ApplyPalette();
+}
+
+void TPaperTrailList::SetPaperFontColour(lumo::TColor Value) {
+    if (Value == FPaperFontColour) return;
+    FPaperFontColour = Value;
+    ApplyPalette();
+}
+
+QString TPaperTrailList::PaperFontName() const {
+    return font().family();
+}
+
+void TPaperTrailList::SetPaperFontName(const QString& Value) {
+    QFont F = font();
+    F.setFamily(Value);
+    setFont(F);
+}
+
+int TPaperTrailList::PaperFontSize() const {
+    return font().pointSize();
+}
+
+void TPaperTrailList::SetPaperFontSize(int Value) {
+    if (Value <= 0) return;
+    QFont F = font();
+    F.setPointSize(Value);
+    setFont(F);
+}
+
+QRect TPaperTrailList::visualRect(const QModelIndex& Index) const {
+    if (!Index.isValid() || Index.model() != FModel || Index.row() >= FModel->Count())
+        return QRect();
+    return QRect(0, (Index.row() - TopIndex()) * FItemHeight, viewport()->width(), FItemHeight);
+}
+
+void TPaperTrailList::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
+    if (!Index.isValid() || Index.model() != FModel) return;
+    const int Row = Index.row();
+    const int Top = TopIndex();
+    const int Visible = FullyVisibleItems();
+    int NewTop = Top;
+    switch (Hint) {
+    case EnsureVisible:
+        if (Row < Top)
+            NewTop = Row;
+        else if (Row >= Top + Visible)
+            NewTop = Row - Visible + 1;
+        break;
+    case PositionAtTop:
+        NewTop = Row;
+        break;
+    case PositionAtBottom:
+        NewTop = Row - Visible + 1;
+        break;
+    case PositionAtCenter:
+        NewTop = Row - Visible / 2;
+        break;
+    }
+    verticalScrollBar()->setValue(NewTop);
+}
+
+QModelIndex TPaperTrailList::indexAt(const QPoint& Point) const {
+    if (Point.y() < 0 || Point.x() < 0 || Point.x() >= viewport()->width()) return QModelIndex();
+    const int Row = TopIndex() + Point.y() / FItemHeight;
+    if (Row >= FModel->Count()) return QModelIndex();
+    return FModel->index(Row);
+}
+
+void TPaperTrailList::keyboardSearch(const QString&) {}
+
+QModelIndex TPaperTrailList::moveCursor(CursorAction Action, Qt::KeyboardModifiers) {
+    const int Count = FModel->Count();
+    if (Count == 0) return QModelIndex();
+    const QModelIndex Current = currentIndex();
+    const int Row = Current.isValid() ? Current.row() : -1;
+    int Target = Row;
+    switch (Action) {
+    case MoveUp:
+    case MovePrevious:
+        Target = Row - 1;
+        break;
+    case MoveDown:
+    case MoveNext:
+        Target = Row + 1;
+        break;
+    case MovePageUp:
+        Target = Row - FullyVisibleItems();
+        break;
+    case MovePageDown:
+        Target = Row + FullyVisibleItems();
+        break;
+    case MoveHome:
+        Target = 0;
+        break;
+    case MoveEnd:
+        Target = Count - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return FModel->index(std::clamp(Target, 0, Count - 1));
+}
+
+int TPaperTrailList::horizontalOffset() const {
+    return 0;
+}
+
+int TPaperTrailList::verticalOffset() const {
+    return TopIndex() * FItemHeight;
+}
+
+bool TPaperTrailList::isIndexHidden(const QModelIndex&) const {
+    return false;
+}
+
+void TPaperTrailList::setSelection(const QRect& Rect, QItemSelectionModel::SelectionFlags Flags) {
+    const int Count = FModel->Count();
+    const QRect Area = Rect.normalized();
+    if (Count == 0 || Area.bottom() < 0) {
+        selectionModel()->select(QItemSelection(), Flags);
+        return;
+    }
+    const int Top = TopIndex();
+    const int First = std::clamp(Top + std::max(0, Area.top()) / FItemHeight, 0, Count - 1);
+    const int Last = std::clamp(Top + Area.bottom() / FItemHeight, First, Count - 1);
+    selectionModel()->select(QItemSelection(FModel->index(First), FModel->index(Last)), Flags);
+}
+
+QRegion TPaperTrailList::visualRegionForSelection(const QItemSelection& Selection) const {
+    // Only the part in view matters; a range may span a million rows.
+    const int Top = TopIndex();
+    const int Bottom = Top + viewport()->height() / FItemHeight + 1;
+    QRegion Region;
+    for (const QItemSelectionRange& Range : Selection) {
+        if (!Range.isValid() || Range.model() != FModel) continue;
+        const int First = std::max(Range.top(), Top);
+        const int Last = std::min(Range.bottom(), Bottom);
+        if (First > Last) continue;
+        Region += QRect(0, (First - Top) * FItemHeight, viewport()->width(),
+                        (Last - First + 1) * FItemHeight);
+    }
+    return Region;
+}
+
+void TPaperTrailList::updateGeometries() {
+    const int Visible = FullyVisibleItems();
+    QScrollBar* Bar = verticalScrollBar();
+    Bar->setSingleStep(1);
+    Bar->setPageStep(Visible);
+    Bar->setRange(0, std::max(0, FModel->Count() - Visible));
+    QAbstractItemView::updateGeometries();
+}
+
+void TPaperTrailList::rowsInserted(const QModelIndex& Parent, int Start, int End) {
+    QAbstractItemView::rowsInserted(Parent, Start, End);
+    updateGeometries();
+    viewport()->update();
+}
+
+void TPaperTrailList::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+bool TPaperTrailList::viewportEvent(QEvent* Event) {
+    // The items have no hints of their own: the list's hint shows over all of it.
+    if (Event->type() == QEvent::ToolTip) return QFrame::event(Event);
+    return QAbstractItemView::viewportEvent(Event);
+}
+
+void TPaperTrailList::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(viewport());
+    const int Count = FModel->Count();
+    if (Count == 0) return;
+    QStyleOptionViewItem Option;
+    initViewItemOption(&Option);
+    const QRect Area = Event->rect();
+    const int Top = TopIndex();
+    const int First = Top + std::max(0, Area.top()) / FItemHeight;
+    const int Last = std::min(Count - 1, Top + Area.bottom() / FItemHeight);
+    const QModelIndex Current = currentIndex();
+    const QItemSelectionModel* Selection = selectionModel();
+    const int Width = viewport()->width();
+    QAbstractItemDelegate* Delegate = itemDelegate();
+    for (int Row = First; Row <= Last; ++Row) {
+        const QModelIndex Item = FModel->index(Row);
+        QStyleOptionViewItem ItemOption = Option;
+        ItemOption.rect = QRect(0, (Row - Top) * FItemHeight, Width, FItemHeight);
+        if (Selection->isSelected(Item)) ItemOption.state |= QStyle::State_Selected;
+        if (Item == Current && hasFocus()) ItemOption.state |= QStyle::State_HasFocus;
+        Delegate->paint(&Painter, ItemOption, Item);
+    }
+}
+
+void TPaperTrailList::changeEvent(QEvent* Event) {
+    QAbstractItemView::changeEvent(Event);
+    switch (Event->type()) {
+    case QEvent::FontChange:
+        UpdateItemHeight();
+        break;
+    case QEvent::ApplicationPaletteChange:
+        // System colours resolve through the application palette: a theme change recolours.
+        ApplyPalette();
+        break;
+    default:
+        break;
+    }
+}
+
+int TPaperTrailList::FullyVisibleItems() const {
+    return std::max(1, viewport()->height() / FItemHeight);
+}
+
+void TPaperTrailList::UpdateItemHeight() {
+    const int Height = std::max(1, ItemHeightForFont(font(), logicalDpiY()));
+    if (Height == FItemHeight) return;
+    FItemHeight = Height;
+    updateGeometries();
+    viewport()->update();
+}
+
+void TPaperTrailList::ApplyPalette() {
+    const QPalette& App = QApplication::palette();
+    QColor Back = lumo::ColorToQColor(FPaperColour, App);
+    if (!Back.isValid()) Back = lumo::ColorToQColor(lumo::clInfoBk, App);
+    QColor Fore = lumo::ColorToQColor(FPaperFontColour, App);
+    if (!Fore.isValid()) Fore = lumo::ColorToQColor(lumo::clInfoText, App);
+    QPalette P = palette();
+    P.setColor(QPalette::Base, Back);
+    P.setColor(QPalette::Text, Fore);
+    if (P != palette()) setPalette(P);
+    viewport()->update();
+}
+
+} // namespace vekcalc

@@ -1,0 +1,205 @@
+#include "VekCalcGlyphs.h"
+
+#include <QColor>
+#include <QIconEngine>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+// The compiled-in resources live in a static library, where nothing would otherwise keep the
+// linker from dropping them; naming their initialiser here pulls them in. Q_INIT_RESOURCE must
+// be used outside any namespace.
+static void InitGlyphResources() {
+    static std::once_flag Once;
+    std::call_once(Once, [] { Q_INIT_RESOURCE(glyphs); });
+}
+
+namespace vekcalc {
+
+namespace {
+
+// The entries that carry an image; their sources are glyphs/glyph-NN.svg.
+constexpr std::array<int, 23> UsedIndices = {2,  3,  4,  5,  6,  7,  8,  11, 12, 13, 14, 15,
+                                             17, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+
+// The disabled look is the glyph's shape in a light grey that still reads on a light button face
+// but plainly says "not now"; the pressed look is the shape in black, one pixel down and right,
+// so the glyph sinks with the button.
+const QColor DisabledColour(160, 164, 168);
+const QColor PressedColour(0, 0, 0);
+
+QString GlyphSource(int Index) {
+    return QStringLiteral(":/vekcalc/glyphs/glyph-%1.svg").arg(Index, 2, 10, QLatin1Char('0'));
+}
+
+TGlyphLook LookForMode(QIcon::Mode Mode) {
+    switch (Mode) {
+    case QIcon::Disabled:
+        return TGlyphLook::Disabled;
+    case QIcon::Active:
+    case QIcon::Selected:
+        return TGlyphLook::Pressed;
+    case QIcon::Normal:
+        break;
+    }
+    return TGlyphLook::Normal;
+}
+
+// Renders a scalable image into a transparent pixmap of Size logical pixels at the given density.
+QPixmap RenderSvg(QSvgRenderer& Renderer, TGlyphLook Look, qreal Ratio, QSize Size) {
+    const QSize Device(qRound(Size.width() * Ratio), qRound(Size.height() * Ratio));
+    if (Device.isEmpty()) return {};
+    QImage Image(Device, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    {
+        QPainter Painter(&Image);
+        Painter.setRenderHint(QPainter::Antialiasing);
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QRectF Target(QPointF(0, 0), QSizeF(Device));
+        // A whole number of device pixels keeps the shifted image on the pixel grid.
+        if (Look == TGlyphLook::Pressed) {
+            const qreal Shift = std::max(1, qRound(Ratio));
+            Target.translate(Shift, Shift);
+        }
+        Renderer.render(&Painter, Target);
+        if (Look != TGlyphLook::Normal) {
+            Painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            Painter.fillRect(Image.rect(),
+                             Look == TGlyphLook::Disabled ? DisabledColour : PressedColour);
+        }
+    }
+    QPixmap Pixmap = QPixmap::fromImage(std::move(Image));
+    Pixmap.setDevicePixelRatio(Ratio);
+    return Pixmap;
+}
+
+} // namespace
+
+class TVekGlyphList::TData {
+public:
+    TData() { InitGlyphResources(); }
+
+    static bool Has(int Index) {
+        return std::find(UsedIndices.begin(), UsedIndices.end(), Index) != UsedIndices.end();
+    }
+
+    QPixmap Glyph(int Index, TGlyphLook Look, qreal Ratio, QSize Size) {
+        if (!Has(Index) || Size.isEmpty()) return {};
+        if (!(Ratio > 0) || !std::isfinite(Ratio)) Ratio = 1;
+        const TKey Key{Index, static_cast<int>(Look), qRound(Ratio * 1000), Size.width(),
+                       Size.height()};
+        if (const auto Found = FCache.find(Key); Found != FCache.end()) return Found->second;
+        QSvgRenderer* Renderer = RendererFor(Index);
+        if (!Renderer) return {};
+        QPixmap Pixmap = RenderSvg(*Renderer, Look, Ratio, Size);
+        FCache.emplace(Key, Pixmap);
+        return Pixmap;
+    }
+
+private:
+    // Index, look, ratio in thousandths, width, height.
+    using TKey = std::tuple<int, int, int, int, int>;
+
+    QSvgRenderer* RendererFor(int Index) {
+        auto& Renderer = FRenderers[static_cast<std::size_t>(Index)];
+        if (!Renderer) {
+            Renderer = std::make_unique<QSvgRenderer>(GlyphSource(Index));
+            if (!Renderer->isValid()) qWarning("Glyph %d has no valid image", Index);
+        }
+        return Renderer->isValid() ? Renderer.get() : nullptr;
+    }
+
+    std::array<std::unique_ptr<QSvgRenderer>, GlyphCount> FRenderers;
+    std::map<TKey, QPixmap> FCache;
+};
+
+namespace {
+
+// Draws one entry of the list at whatever size and density a widget asks for, so a button's icon
+// is rendered for the screen it is on instead of being scaled from a fixed bitmap.
+class TGlyphIconEngine : public QIconEngine {
+public:
+    TGlyphIconEngine(std::shared_ptr<TVekGlyphList::TData> Data, int Index)
+        : FData(std::move(Data)), FIndex(Index) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode,
+               QIcon::State /*State*/) override {
+        const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap Pixmap = FData->Glyph(FIndex, LookForMode(Mode), Ratio, Rect.size());
+        if (!Pixmap.isNull()) Painter->drawPixmap(Rect, Pixmap);
+    }
+
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State /*State*/) override {
+        return FData->Glyph(FIndex, LookForMode(Mode), 1.0, Size);
+    }
+
+    // Size is in device pixels here.
+    QPixmap scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State /*State*/,
+                         qreal Scale) override {
+        if (!(Scale > 0)) Scale = 1;
+        const QSize Logical(qRound(Size.width() / Scale), qRound(Size.height() / Scale));
+        return FData->Glyph(FIndex, LookForMode(Mode), Scale, Logical);
+    }
+
+    QSize actualSize(const QSize& Size, QIcon::Mode /*Mode*/, QIcon::State /*State*/) override {
+        return Size;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*Mode*/, QIcon::State /*State*/) override {
+        return {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32)};
+    }
+
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("vekcalc-glyph"); }
+    QIconEngine* clone() const override { return new TGlyphIconEngine(FData, FIndex); }
+
+private:
+    std::shared_ptr<TVekGlyphList::TData> FData;
+    int FIndex;
+};
+
+} // namespace
+
+TVekGlyphList::TVekGlyphList() : FData(std::make_shared<TData>()) {}
+
+TVekGlyphList::~TVekGlyphList() = default;
+
+bool TVekGlyphList::Has(int Index) const {
+    return TData::Has(Index);
+}
+
+QPixmap TVekGlyphList::Glyph(int Index, TGlyphLook Look, qreal DevicePixelRatio, QSize Size) const {
+    return FData->Glyph(Index, Look, DevicePixelRatio, Size);
+}
+
+QIcon TVekGlyphList::Icon(int Index) const {
+    if (!Has(Index)) return {};
+    return QIcon(new TGlyphIconEngine(FData, Index));
+}
+
+QIcon ProgramIcon() {
+    InitGlyphResources();
+    // Rendered here at the sizes desktops ask for, so the icon does not depend on the SVG icon
+    // plug-in being installed. The 16-pixel size comes from a simpler drawing on whole pixels:
+    // the full drawing turns to mush at that size.
+    QSvgRenderer Large(QStringLiteral(":/vekcalc/vekcalc.svg"));
+    QSvgRenderer Small(QStringLiteral(":/vekcalc/vekcalc-16.svg"));
+    if (!Large.isValid() || !Small.isValid()) return {};
+    QIcon Icon;
+    for (const int Side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QSvgRenderer& Source = Side <= 16 ? Small : Large;
+        Icon.addPixmap(RenderSvg(Source, TGlyphLook::Normal, 1.0, QSize(Side, Side)));
+    }
+    return Icon;
+}
+
+} // namespace vekcalc

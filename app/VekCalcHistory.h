@@ -1,0 +1,60 @@
+// The last results as they were displayed, newest first, with the menu that offers them again
+// and their place in the user's alternative settings file.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+class QMenu;
+class QWidget;
+
+namespace vekcalc {
+
+class TVekResultHistory : public QObject {
+public:
+    static constexpr int MaxEntries = 10;
+    static constexpr const char* Section = "VekCalcForm.MRUList";
+
+    explicit TVekResultHistory(QObject* Parent = nullptr);
+
+    // Puts Text at the top. An equal entry moves up instead of being repeated; the oldest
+    // entry beyond MaxEntries is dropped. Empty text, and text a settings file line cannot
+    // hold (line breaks), is ignored.
+    void Add(const QString& Text);
+    const QStringList& Entries() const { return FEntries; }
+    void Clear() { FEntries.clear(); }
+
+    // Replaces the entries with keys H0, H1... of the section, up to the first missing or
+    // empty one. A missing file gives no entries and succeeds; a file that cannot be read gives
+    // no entries and false (LastError says why).
+    bool Load(const std::string& IniFile);
+    // Rewrites the section with one key per entry, newest as H0, and leaves every other section
+    // as it was. The file is replaced whole or not at all: false (LastError says why) leaves the
+    // old file untouched. With no entries the section is removed; no file is created for it.
+    bool Save(const std::string& IniFile);
+    const std::string& LastError() const { return FLastError; }
+
+    // Called with the entry's text when the user picks it from the menu.
+    using TPickEvent = std::function<void(const QString&)>;
+    const TPickEvent& OnPick() const { return FOnPick; }
+    void SetOnPick(TPickEvent Value) { FOnPick = std::move(Value); }
+
+    // Replaces the menu's items with the entries (accelerators 1 to 9, then A), a separator and
+    // "Clear List...", or with a disabled "(None)" when there are no entries.
+    void FillMenu(QMenu& Menu);
+    // A menu that refills itself from the entries each time it is about to show.
+    QMenu* BuildMenu(QWidget* Parent);
+
+private:
+    bool Fail(std::string Message);
+
+    QStringList FEntries;
+    TPickEvent FOnPick;
+    std::string FLastError;
+};
+
+} // namespace vekcalc

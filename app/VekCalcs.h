@@ -1,0 +1,211 @@
+// The calculator window: a fixed-size window with the paper trail above and the keypad below.
+// It holds one engine through IVekCalcEngine and turns every click, key, paste, history pick
+// and menu constant into calls on it; the engine's events keep the displays and the trail.
+#pragma once
+
+#include "LumoCalcEngine.h"
+#include "VekCalcHistory.h"
+#include "VekCalcSettings.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QAction;
+class QFrame;
+class QSystemTrayIcon;
+
+namespace lumo {
+class TVekCustomPanel;
+class TVekPosSpinEdit;
+} // namespace lumo
+
+namespace vekcalc {
+
+class TPaperTrailList;
+class TVekCalcButton;
+class TVekCalcDisplay;
+class TVekCalcDM;
+class TVekHintSettings;
+
+class TVekCalcForm : public QWidget {
+public:
+    explicit TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent = nullptr);
+    ~TVekCalcForm() override;
+
+    lumo::IVekCalcEngine& Engine() const { return *FEngine; }
+    const TVekCalcSettings& Settings() const { return FSettings; }
+    TVekResultHistory& History() { return MRU; }
+    bool PaperVisible() const { return FPaperVisible; }
+    bool UseTray() const { return FUseTray; }
+    // Whether the last history save reached its file.
+    bool HistorySaved() const { return FHistorySaved; }
+
+    // Shows or hides the paper area and fits the window to it.
+    void SetPaperVisible(bool Visible);
+    // Switches the tray icon on or off at once.
+    void SetUseTray(bool Use);
+
+    // Menu items, by their object names ("Options1", "Gamma1", "ExitItem", ...), for the menus'
+    // owners and for tests.
+    QAction* MenuItem(const QString& Name) const;
+    QMenu* HistoryMenu() const { return FHistoryMenu; }
+
+    // Ends the program even when the tray would take the window (the tray menu's exit).
+    void ExitProgram();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    // --- creation and shut-down ---
+    void CreatePanels();
+    void CreateKeypad();
+    void CreatePaperArea();
+    void CreateMenus();
+    void FormCreate();
+    void FormDestroy();
+    void FormActivate();
+
+    // --- keypad ---
+    TVekCalcButton* AddButton(const char* Name, int Left, int Top, int Width, int Type,
+                              const QString& Caption, const QString& Hint, int FontHeight,
+                              bool Bold, void (TVekCalcForm::*Click)());
+    void ApplyButtonColours(int ButtonType, lumo::TColor Colour, lumo::TColor FontColour);
+    void ApplyFontsAndStyles();
+    void PressButton(TVekCalcButton* Button);
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
+    void FormKeyPress(const QString& Text);
+    void ThousandSepKey();
+
+    void ZeroBtnClick() { FEngine->EnterDigit(0); }
+    void OneBtnClick() { FEngine->EnterDigit(1); }
+    void TwoBtnClick() { FEngine->EnterDigit(2); }
+    void ThreeBtnClick() { FEngine->EnterDigit(3); }
+    void FourBtnClick() { FEngine->EnterDigit(4); }
+    void FiveBtnClick() { FEngine->EnterDigit(5); }
+    void SixBtnClick() { FEngine->EnterDigit(6); }
+    void SevenBtnClick() { FEngine->EnterDigit(7); }
+    void EightBtnClick() { FEngine->EnterDigit(8); }
+    void NineBtnClick() { FEngine->EnterDigit(9); }
+    void PointBtnClick() { FEngine->EnterDecimalPoint(); }
+    void AddBtnClick() { FEngine->Add(); }
+    void SubtractBtnClick() { FEngine->Subtract(); }
+    void MultiplyBtnClick() { FEngine->Multiply(); }
+    void DivideBtnClick() { FEngine->Divide(); }
+    void EqualsBtnClick();
+    void ChangeSignBtnClick() { FEngine->ChangeSign(); }
+    void LeftBracketBtnClick() { FEngine->OpenBracket(); }
+    void RightBracketBtnClick() { FEngine->CloseBracket(); }
+    void AllClearBtnClick();
+    void ClearBtnClick() { FEngine->Clear(); }
+    void PowerBtnClick() { FEngine->Power(); }
+    void PiBtnClick() { FEngine->EnterPi(); }
+    void EBtnClick() { FEngine->EnterE(); }
+    void MemoryClearBtnClick();
+    void MemoryAddBtnClick();
+    void MemorySubtractBtnClick();
+    void MemoryRecallClick() { FEngine->MemoryRecall(); }
+    void SquareBtnClick() { FEngine->Square(); }
+    void InverseBtnClick() { FEngine->Reciprocal(); }
+    void SqRootBtnClick() { FEngine->SquareRoot(); }
+    void LogBtnClick() { FEngine->Log10(); }
+    void LNBtnClick() { FEngine->Ln(); }
+    void Log2BtnClick() { FEngine->Log2(); }
+    void SinBtnClick() { FEngine->Sin(); }
+    void CosBtnClick() { FEngine->Cos(); }
+    void TanBtnClick() { FEngine->Tan(); }
+    void PercentBtnClick() { FEngine->Percent(); }
+    void BackSpaceBtnClick() { FEngine->BackSpace(); }
+    void RadBtnClick();
+    void InvBtnClick() { FEngine->ToggleInverse(); }
+    void HypBtnClick() { FEngine->ToggleHyperbolic(); }
+
+    // --- displays and clipboard ---
+    void DPSpinChange();
+    void CopyBtnClick();
+    void CopyMemoryBtnClick();
+    void PasteBtnClick();
+    void RefreshMemoryDisplay();
+    void SetDisplayColours(TVekCalcDisplay* Display, lumo::TColor Colour, lumo::TColor FontColour);
+    void SetBackPanelColour(lumo::TColor Colour);
+
+    // --- paper trail ---
+    void AddPaperLine(const QString& Text);
+    void ClearPaperBtnClick();
+    void ArrangePaper();
+
+    // --- history, menus, tray ---
+    void MRUClick(const QString& Value);
+    void LastError1Click();
+    void OpenProgramFile(const char* Name);
+    void ApplyHintSettings();
+    void SetTopmost(bool Flag);
+    void ShowFromTray();
+    void MoveToTray();
+    bool TrayActive() const;
+
+    // Data module and engine.
+    TVekCalcDM& FDM;
+    lumo::IVekCalcEnginePtr FEngine;
+
+    // Panels: the back panel, and on it the paper area and the keypad area.
+    lumo::TVekCustomPanel* CalcPanel = nullptr;
+    QFrame* PaperPanel = nullptr;
+    QFrame* MainPanel = nullptr;
+
+    // Paper area: the list and its three buttons.
+    TPaperTrailList* LB = nullptr;
+    TVekCalcButton* ClearPaperBtn = nullptr;
+    TVekCalcButton* CopySelBtn = nullptr;
+    TVekCalcButton* CopyAllBtn = nullptr;
+
+    // Displays and the decimal-places box.
+    TVekCalcDisplay* ValueDisplay = nullptr;
+    TVekCalcDisplay* MemoryDisplay = nullptr;
+    lumo::TVekPosSpinEdit* DPSpin = nullptr;
+
+    // Keypad buttons the window refers to by name; every button is also in FButtons.
+    TVekCalcButton* CopyBtn = nullptr;
+    TVekCalcButton* PasteBtn = nullptr;
+    TVekCalcButton* AboutBtn = nullptr;
+    TVekCalcButton* OptionsBtn = nullptr;
+    TVekCalcButton* HistoryBtn = nullptr;
+    TVekCalcButton* RadBtn = nullptr;
+    TVekCalcButton* InvBtn = nullptr;
+    TVekCalcButton* HypBtn = nullptr;
+    TVekCalcButton* PointBtn = nullptr;
+    TVekCalcButton* EqualsBtn = nullptr;
+    TVekCalcButton* SinBtn = nullptr;
+    TVekCalcButton* BackSpaceBtn = nullptr;
+    std::map<QString, TVekCalcButton*> FButtons;
+
+    // Menus and the tray icon.
+    QMenu* OptionsPM = nullptr;
+    QMenu* InfoPM = nullptr;
+    QMenu* TrayPM = nullptr;
+    QMenu* FHistoryMenu = nullptr;
+    QSystemTrayIcon* TrayIcon = nullptr;
+    TVekResultHistory MRU;
+
+    // Settings and state.
+    TVekCalcSettings FSettings;
+    TVekHintSettings* FHints = nullptr;
+    bool FInitial = true;
+    bool FPaperVisible = true;
+    bool FPaperBtnVisible = true;
+    bool FUseTray = false;
+    bool FActivated = false;
+    bool FNumPadDecimal = false;
+    bool FCloseToTray = true;
+    bool FHistorySaved = true;
+    lumo::TColor FBackPanelColour = lumo::clGrayText;
+};
+
+} // namespace vekcalc

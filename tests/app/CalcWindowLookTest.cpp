@@ -1,0 +1,42 @@
+// The window's layout and look: sizes from the paper rules, and pictures of both button looks.
+#include "CalcWindowFixture.h"
+
+#include <QDir>
+
+namespace {
+
+// Saves a picture of the window when VEKCALC_GRAB_DIR names a folder, for a person to look at.
+void SavePicture(QWidget& Window, const QString& Name) {
+    const QString Folder = qEnvironmentVariable("VEKCALC_GRAB_DIR");
+    if (Folder.isEmpty()) return;
+    QDir().mkpath(Folder);
+    Window.grab().save(QDir(Folder).filePath(Name));
+}
+
+TEST_F(CalcWindowTest, DefaultLookFitsThePaperAndTheKeypad) {
+    // Item height 16 for the 8-point paper font: eight and a half lines plus one pixel of paper.
+    EXPECT_EQ(Form->width(), 225);
+    EXPECT_EQ(Form->height(), 300 + 16 * 8 + 8 + 1);
+    SavePicture(*Form, "calculator-default.png");
+}
+
+TEST_F(CalcWindowTest, HidingThePaperLeavesTheKeypad) {
+    Form->SetPaperVisible(false);
+    EXPECT_EQ(Form->height(), 300);
+    Form->SetPaperVisible(true);
+    EXPECT_EQ(Form->height(), 437);
+}
+
+TEST_F(CalcWindowTest, PlainButtonsLook) {
+    Stop();
+    {
+        std::ofstream(Config.Path() + "/VekCalc/" + vekcalc::ConfigUser + ".cfg")
+            << "[Properties]\nXP Buttons=0\nInitial=0\n";
+    }
+    Start();
+    Type("12+3=");
+    SavePicture(*Form, "calculator-plain-buttons.png");
+    EXPECT_EQ(Display(), "15.00");
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The result history: its order and limit, its menu, and its section of the settings file.
+#include "VekCalcHistory.h"
+
+#include "StoreTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vekcalc;
+
+using storetest::ReadFile;
+using storetest::ScopedFileSizeLimit;
+using storetest::ScratchFolder;
+using storetest::WriteFile;
+
+namespace {
+
+// The numbers From to To as texts, counting up or down.
+QStringList Numbers(int From, int To) {
+    QStringList List;
+    const int Step = From <= To ? 1 : -1;
+    for (int I = From; I != To + Step; I += Step)
+        List << QString::number(I);
+    return List;
+}
+
+TEST(HistoryTest, AddKeepsTenNewestFirstWithoutRepeats) {
+    struct Case {
+        const char* Name;
+        QStringList Added;
+        QStringList Expected;
+    };
+    const Case Cases[] = {
+        {"newest first", {"1", "2", "3"}, {"3", "2", "1"}},
+        {"equal text moves to the top", {"1", "2", "3", "1"}, {"1", "3", "2"}},
+        {"same result twice", {"4", "4"}, {"4"}},
+        {"empty text ignored", {"1", "", "2"}, {"2", "1"}},
+        {"line break ignored", {"1", "2\n3"}, {"1"}},
+        {"eleventh drops the oldest", Numbers(1, 11), Numbers(11, 2)},
+        {"shown text kept as is", {"1,234.5", "Error!", "1,234.5"}, {"1,234.5", "Error!"}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TVekResultHistory History;
+        for (const QString& Text : C.Added)
+            History.Add(Text);
+        EXPECT_EQ(History.Entries(), C.Expected);
+    }
+    TVekResultHistory History;
+    History.Add("1");
+    History.Clear();
+    EXPECT_TRUE(History.Entries().isEmpty());
+}
+
+class HistoryMenuTest : public ::testing::Test {
+protected:
+    QStringList Captions() const {
+        QStringList List;
+        for (const QAction* Item : Menu.actions())
+            List << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
+        return List;
+    }
+    QAction* Item(int Index) const { return Menu.actions().at(Index); }
+
+    TVekResultHistory History;
+    QMenu Menu;
+};
+
+TEST_F(HistoryMenuTest, EmptyHistoryOffersOnlyADisabledNone) {
+    History.FillMenu(Menu);
+    EXPECT_EQ(Captions(), QStringList{"(None)"});
+    EXPECT_FALSE(Item(0)->isEnabled());
+}
+
+TEST_F(HistoryMenuTest, EntriesNewestFirstWithAcceleratorsThenClearList) {
+    for (int I = 1; I <= 10; ++I)
+        History.Add(QString::number(I * 11));
+    History.FillMenu(Menu);
+    EXPECT_EQ(Captions(), (QStringList{"&1 110", "&2 99", "&3 88", "&4 77", "&5 66", "&6 55",
+                                       "&7 44", "&8 33", "&9 22", "&A 11", "-", "Clear List..."}));
+    for (int I = 0; I < 10; ++I)
+        EXPECT_TRUE(Item(I)->isEnabled());
+
+    // Filling again replaces the items rather than adding to them.
+    History.Clear();
+    History.Add("5");
+    History.FillMenu(Menu);
+    EXPECT_EQ(Captions(), (QStringList{"&1 5", "-", "Clear List..."}));
+}
+
+TEST_F(HistoryMenuTest, PickingAnEntryPassesItsTextAndKeepsIt) {
+    QStringList Picked;
+    History.SetOnPick([&Picked](const QString& Text) { Picked << Text; });
+    History.Add("1,234.5");
+    History.Add("R&D"); // not a number, but the menu must not eat the ampersand
+    History.Add("7");
+    History.FillMenu(Menu);
+    EXPECT_EQ(Item(1)->text(), "&2 R&&D");
+    Item(2)->trigger();
+    Item(1)->trigger();
+    EXPECT_EQ(Picked, (QStringList{"1,234.5", "R&D"}));
+    EXPECT_EQ(History.Entries(), (QStringList{"7", "R&D", "1,234.5"}));
+}
+
+TEST_F(HistoryMenuTest, ClearListEmptiesTheHistory) {
+    bool Picked = false;
+    History.SetOnPick([&Picked](const QString&) { Picked = true; });
+    History.Add("1");
+    History.Add("2");
+    History.FillMenu(Menu);
+    Menu.actions().constLast()->trigger();
+    EXPECT_TRUE(History.Entries().isEmpty());
+    EXPECT_FALSE(Picked);
+}
+
+TEST_F(HistoryMenuTest, BuiltMenuRefillsBeforeShowing) {
+    QWidget Owner;
+    QMenu* Built = History.BuildMenu(&Owner);
+    ASSERT_EQ(Built->actions().size(), 1);
+    EXPECT_EQ(Built->actions().at(0)->text(), "(None)");
+    History.Add("42");
+    emit Built->aboutToShow();
+    ASSERT_EQ(Built->actions().size(), 3);
+    EXPECT_EQ(Built->actions().at(0)->text(), "&1 42");
+}
+
+class HistoryFileTest : public ::testing::Test {
+protected:
+    ScratchFolder Dir;
+    const std::string File = Dir / "jo-alt.cfg";
+    TVekResultHistory History;
+};
+
+TEST_F(HistoryFileTest, SaveLoadRoundTripKeepsOtherSectionsAndDropsStaleKeys) {
+    WriteFile(File, "; hand-written\n"
+                    "[Before]\n"
+                    "A=1\n"
+                    "\n"
+                    "[VekCalcForm.MRUList]\n"
+                    "H0=old0\nH1=old1\nH2=old2\nH3=old3\nH4=old4\n"
+                    "Other=junk\n"
+                    "\n"
+                    "; about After\n"
+                    "[After]\n"
+                    "B=2\n"
+                    "[vekcalcform.mrulist]\n"
+                    "H7=a second copy\n");
+    History.Add("3");
+    History.Add("1,234.5");
+    ASSERT_TRUE(History.Save(File)) << History.LastError();
+    EXPECT_EQ(ReadFile(File), "; hand-written\n"
+                              "[Before]\n"
+                              "A=1\n"
+                              "\n"
+                              "[VekCalcForm.MRUList]\n"
+                              "H0=1,234.5\n"
+                              "H1=3\n"
+                              "\n"
+                              "; about After\n"
+                              "[After]\n"
+                              "B=2\n");
+
+    TVekResultHistory Loaded;
+    ASSERT_TRUE(Loaded.Load(File)) << Loaded.LastError();
+    EXPECT_EQ(Loaded.Entries(), (QStringList{"1,234.5", "3"}));
+}
+
+TEST_F(HistoryFileTest, FullHistorySurvivesARestartNewestFirst) {
+    for (int I = 1; I <= 11; ++I)
+        History.Add(QString::number(I));
+    ASSERT_TRUE(History.Save(File)) << History.LastError();
+    TVekResultHistory Loaded;
+    ASSERT_TRUE(Loaded.Load(File));
+    EXPECT_EQ(Loaded.Entries(), Numbers(11, 2));
+}
+
+TEST_F(HistoryFileTest, LoadStopsAtTheFirstMissingOrEmptyKey) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        QStringList Expected;
+    };
+    const Case Cases[] = {
+        {"gap", "[VekCalcForm.MRUList]\nH0=a\nH1=b\nH3=d\n", {"a", "b"}},
+        {"empty", "[VekCalcForm.MRUList]\nH0=a\nH1=\nH2=c\n", {"a"}},
+        {"no H0", "[VekCalcForm.MRUList]\nH1=b\n", {}},
+        {"only ten",
+         "[VekCalcForm.MRUList]\nH0=0\nH1=1\nH2=2\nH3=3\nH4=4\nH5=5\nH6=6\nH7=7\n"
+         "H8=8\nH9=9\nH10=10\n",
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"repeat skipped", "[VekCalcForm.MRUList]\nH0=a\nH1=a\nH2=b\n", {"a", "b"}},
+        {"crlf and case", "[vekcalcform.mrulist]\r\nh0=a\r\nH1=b\r\n", {"a", "b"}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        WriteFile(File, C.Text);
+        History.Add("stale");
+        ASSERT_TRUE(History.Load(File));
+        EXPECT_EQ(History.Entries(), C.Expected);
+    }
+    std::filesystem::remove(File);
+    History.Add("stale");
+    EXPECT_TRUE(History.Load(File));
+    EXPECT_TRUE(History.Entries().isEmpty());
+}
+
+TEST_F(HistoryFileTest, EmptyHistoryRemovesTheSectionAndCreatesNoFile) {
+    ASSERT_TRUE(History.Save(File));
+    EXPECT_FALSE(std::filesystem::exists(File));
+
+    WriteFile(File, "\xEF\xBB\xBF[VekCalcForm.MRUList]\r\nH0=1\r\n\r\n[Keep]\r\nX=1\r\n");
+    ASSERT_TRUE(History.Save(File)) << History.LastError();
+    EXPECT_EQ(ReadFile(File), "\xEF\xBB\xBF\r\n[Keep]\r\nX=1\r\n");
+}
+
+TEST_F(HistoryFileTest, FailedSaveIsReportedAndTheOldFileStays) {
+    const std::string Old = "[Keep]\nX=1\n[VekCalcForm.MRUList]\nH0=old\n";
+    WriteFile(File, Old);
+    for (int I = 0; I < 10; ++I)
+        History.Add(QString(40, QChar(u'0' + I)));
+    bool Saved = true;
+    {
+        ScopedFileSizeLimit DiskFull(static_cast<rlim_t>(Old.size()));
+        Saved = History.Save(File);
+    }
+    EXPECT_FALSE(Saved);
+    EXPECT_FALSE(History.LastError().empty());
+    EXPECT_EQ(ReadFile(File), Old);
+    EXPECT_EQ(storetest::FolderEntries(Dir.Path()), std::vector<std::string>{"jo-alt.cfg"});
+    EXPECT_EQ(History.Entries().size(), 10); // kept for another try
+
+    ASSERT_TRUE(History.Save(File)) << History.LastError();
+    EXPECT_TRUE(History.LastError().empty());
+}
+
+TEST_F(HistoryFileTest, UnreadableFileIsNeitherLoadedNorOverwritten) {
+    std::filesystem::create_directory(File);
+    History.Add("1");
+    EXPECT_FALSE(History.Save(File));
+    EXPECT_FALSE(History.LastError().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(File));
+    EXPECT_FALSE(History.Load(File));
+    EXPECT_TRUE(History.Entries().isEmpty());
+}
+
+} // namespace
