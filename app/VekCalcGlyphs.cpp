@@ -32,10 +32,14 @@ constexpr std::array<int, 23> UsedIndices = {2,  3,  4,  5,  6,  7,  8,  11, 12,
                                              17, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 // The disabled look is the glyph's shape in a light grey that still reads on a light button face
-// but plainly says "not now"; the pressed look is the shape in black, one pixel down and right,
-// so the glyph sinks with the button.
+// but plainly says "not now"; the pressed look is the shape in black. The pressed glyph is not
+// moved: buttons already move their whole face down and right while held, and a glyph that moved
+// as well would sink twice as far as a caption.
 const QColor DisabledColour(160, 164, 168);
 const QColor PressedColour(0, 0, 0);
+
+// The grid the glyphs are drawn on.
+const QSize DesignSize(16, 16);
 
 QString GlyphSource(int Index) {
     return QStringLiteral(":/vekcalc/glyphs/glyph-%1.svg").arg(Index, 2, 10, QLatin1Char('0'));
@@ -64,13 +68,7 @@ QPixmap RenderSvg(QSvgRenderer& Renderer, TGlyphLook Look, qreal Ratio, QSize Si
         QPainter Painter(&Image);
         Painter.setRenderHint(QPainter::Antialiasing);
         Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        QRectF Target(QPointF(0, 0), QSizeF(Device));
-        // A whole number of device pixels keeps the shifted image on the pixel grid.
-        if (Look == TGlyphLook::Pressed) {
-            const qreal Shift = std::max(1, qRound(Ratio));
-            Target.translate(Shift, Shift);
-        }
-        Renderer.render(&Painter, Target);
+        Renderer.render(&Painter, QRectF(QPointF(0, 0), QSizeF(Device)));
         if (Look != TGlyphLook::Normal) {
             Painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
             Painter.fillRect(Image.rect(),
@@ -150,12 +148,15 @@ public:
         return FData->Glyph(FIndex, LookForMode(Mode), Scale, Logical);
     }
 
+    // Like the bitmaps of a glyph list, the icon is never drawn larger than its design size
+    // (buttons size themselves by it), only smaller when the space is smaller.
     QSize actualSize(const QSize& Size, QIcon::Mode /*Mode*/, QIcon::State /*State*/) override {
-        return Size;
+        const QSize Bound = DesignSize.boundedTo(Size);
+        return Bound.isEmpty() ? QSize() : DesignSize.scaled(Bound, Qt::KeepAspectRatio);
     }
 
     QList<QSize> availableSizes(QIcon::Mode /*Mode*/, QIcon::State /*State*/) override {
-        return {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32)};
+        return {DesignSize};
     }
 
     bool isNull() override { return false; }

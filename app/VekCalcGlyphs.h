@@ -61,9 +61,10 @@ public:
     // are kept, so asking again is cheap.
     QPixmap Glyph(int Index, TGlyphLook Look, qreal DevicePixelRatio, QSize Size = {16, 16}) const;
 
-    // The entry as an icon that renders itself at any size and density: the normal look, the
-    // disabled look, and the pressed look for the active and selected modes. A null icon for an
-    // empty entry. The icon stays valid after the list is gone.
+    // The entry as an icon that renders itself for the density of the screen it is painted on:
+    // the normal look, the disabled look, and the pressed look for the active and selected
+    // modes. Like a bitmap, it reports its design size of 16 x 16 as its largest actual size.
+    // A null icon for an empty entry. The icon stays valid after the list is gone.
     QIcon Icon(int Index) const;
 
     // The images and rendered pixmaps, shared with the icons handed out.

@@ -77,7 +77,7 @@ TEST_F(GlyphsTest, EveryUsedGlyphDrawsAtOneAndTwoTimesDensity) {
             const QImage Image = ToImage(Pixmap);
             const QRect Ink = InkBounds(Image);
             EXPECT_GE(std::max(Ink.width(), Ink.height()), 8 * Ratio);
-            EXPECT_NE(Ink, Image.rect()) << "no margin left for the pressed look's shift";
+            EXPECT_NE(Ink, Image.rect());
             EXPECT_LT(InkLevel(Image), 90);
         }
     }
@@ -107,7 +107,7 @@ TEST_F(GlyphsTest, BarGlyphsAreSharpAtOneAndTwoTimesDensity) {
     }
 }
 
-TEST_F(GlyphsTest, DisabledIsLighterAndPressedIsDarkerAndSunk) {
+TEST_F(GlyphsTest, DisabledIsLighterAndPressedIsDarker) {
     for (const int Index : UsedIndices) {
         for (const qreal Ratio : {1.0, 2.0}) {
             SCOPED_TRACE(testing::Message() << "glyph " << Index << " at " << Ratio << "x");
@@ -117,14 +117,12 @@ TEST_F(GlyphsTest, DisabledIsLighterAndPressedIsDarkerAndSunk) {
             ASSERT_EQ(Disabled.size(), Normal.size());
             ASSERT_EQ(Pressed.size(), Normal.size());
 
-            // Greyed: the same shape, in a clearly lighter ink.
+            // The same shape in each look (the button, not the glyph, moves when pressed): a
+            // clearly lighter ink when disabled, a darker one when pressed.
             EXPECT_EQ(InkBounds(Disabled), InkBounds(Normal));
+            EXPECT_EQ(InkBounds(Pressed), InkBounds(Normal));
             EXPECT_GT(InkLevel(Disabled), InkLevel(Normal) + 60);
-
-            // Pressed: darker, and moved one logical pixel right and down.
-            EXPECT_LT(InkLevel(Pressed), InkLevel(Normal));
-            const int Shift = static_cast<int>(Ratio);
-            EXPECT_EQ(InkBounds(Pressed), InkBounds(Normal).translated(Shift, Shift));
+            EXPECT_LT(InkLevel(Pressed), InkLevel(Normal) - 20);
         }
     }
 }
@@ -168,6 +166,14 @@ TEST_F(GlyphsTest, IconCarriesTheThreeLooksAtAnyDensity) {
                 << "mode " << Case.Mode << " at " << Ratio << "x";
         }
     }
+}
+
+// Buttons size their glyph by the icon's actual size, as they would a bitmap's.
+TEST_F(GlyphsTest, IconReportsItsDesignSizeAsItsLargest) {
+    const QIcon Icon = List.Icon(vekcalc::glyph::Paste);
+    EXPECT_EQ(Icon.actualSize(QSize(256, 256)), QSize(16, 16));
+    EXPECT_EQ(Icon.actualSize(QSize(12, 20)), QSize(12, 12));
+    EXPECT_EQ(Icon.availableSizes(), QList<QSize>{QSize(16, 16)});
 }
 
 TEST(GlyphIconTest, IconOutlivesTheList) {
