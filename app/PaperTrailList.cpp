@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -313,12 +312,6 @@ void TPaperTrailList::rowsInserted(const QModelIndex& Parent, int Start, int End
 
 void TPaperTrailList::scrollContentsBy(int, int) {
     viewport()->update();
-}
-
-bool TPaperTrailList::viewportEvent(QEvent* Event) {
-    // The items have no hints of their own: the list's hint shows over all of it.
-    if (Event->type() == QEvent::ToolTip) return QFrame::event(Event);
-    return QAbstractItemView::viewportEvent(Event);
 }
 
 void TPaperTrailList::paintEvent(QPaintEvent* Event) {

@@ -132,7 +132,6 @@ protected:
     void updateGeometries() override;
     void rowsInserted(const QModelIndex& Parent, int Start, int End) override;
     void scrollContentsBy(int DX, int DY) override;
-    bool viewportEvent(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 

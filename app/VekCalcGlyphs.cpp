@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <utility>
 
 // The compiled-in resources live in a static library, where nothing would otherwise keep the
 // linker from dropping them; naming their initialiser here pulls them in. Q_INIT_RESOURCE must

@@ -48,9 +48,14 @@ std::unique_ptr<vekcalc::TPaperTrailList> ShownList() {
     return List;
 }
 
+// Appends Lines typical lines. The event loop runs every few lines, as it does between key
+// presses in the program: each change of the scroll range posts a call that would otherwise
+// pile up (about 200 bytes each) until the loop runs.
 void Fill(vekcalc::TPaperTrailList& List, int Lines) {
-    for (int I = 0; I < Lines; ++I)
+    for (int I = 0; I < Lines; ++I) {
         List.AddPaperLine(TypicalLines[static_cast<std::size_t>(I) % TypicalLines.size()]);
+        if (I % 256 == 255) QCoreApplication::processEvents();
+    }
     QCoreApplication::processEvents();
 }
 

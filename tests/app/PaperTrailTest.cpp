@@ -6,9 +6,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,31 @@ TEST_F(PaperTrailTest, ClickingALineSelectsIt) {
     EXPECT_EQ(List->SelectedIndex(), Row);
     List->CopySelected();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("17"));
+}
+
+TEST_F(PaperTrailTest, ArrowAndPageKeysMoveTheSelection) {
+    for (int N = 0; N < 30; ++N)
+        List->AddPaperLine(QString::number(N));
+    ShowAtPaperHeight();
+    List->setFocus();
+    const int Last = List->Count() - 1;
+    QTest::keyClick(List.get(), Qt::Key_Up);
+    EXPECT_EQ(List->SelectedIndex(), Last - 1);
+    QTest::keyClick(List.get(), Qt::Key_PageUp);
+    EXPECT_EQ(List->SelectedIndex(), Last - 1 - 8);
+    QTest::keyClick(List.get(), Qt::Key_Home);
+    EXPECT_EQ(List->SelectedIndex(), 0);
+    EXPECT_EQ(List->TopIndex(), 0);
+    QTest::keyClick(List.get(), Qt::Key_Up); // stays on the first line
+    EXPECT_EQ(List->SelectedIndex(), 0);
+    QTest::keyClick(List.get(), Qt::Key_PageDown);
+    EXPECT_EQ(List->SelectedIndex(), 8);
+    QTest::keyClick(List.get(), Qt::Key_End);
+    EXPECT_EQ(List->SelectedIndex(), Last);
+    EXPECT_EQ(List->TopIndex(), List->Count() - 8);
+    // Typed characters are the calculator's, not a search of the trail.
+    QTest::keyClick(List.get(), Qt::Key_1);
+    EXPECT_EQ(List->SelectedIndex(), Last);
 }
 
 TEST_F(PaperTrailTest, NewLinesScrollIntoViewWithTheSpareHalfLineBelow) {
@@ -273,10 +300,17 @@ TEST(PaperTrailList, SettingsSetFontNameAndSizeAndKeepBold) {
     EXPECT_EQ(List.ItemHeight(), 19);
 }
 
-TEST(PaperTrailList, HintNamesTheList) {
-    TPaperTrailList List;
-    EXPECT_EQ(List.toolTip(), QStringLiteral("Paper Trail"));
-    EXPECT_EQ(List.accessibleName(), QStringLiteral("Paper Trail"));
+TEST_F(PaperTrailTest, HintNamesTheListAndShowsOverItsLines) {
+    EXPECT_EQ(List->toolTip(), QStringLiteral("Paper Trail"));
+    EXPECT_EQ(List->accessibleName(), QStringLiteral("Paper Trail"));
+    List->AddPaperLine(QStringLiteral("1.00"));
+    ShowAtPaperHeight();
+    const QPoint Over = List->visualRect(List->PaperModel()->index(7)).center();
+    QHelpEvent Help(QEvent::ToolTip, Over, List->viewport()->mapToGlobal(Over));
+    QCoreApplication::sendEvent(List->viewport(), &Help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Paper Trail"));
+    QToolTip::hideText();
 }
 
 TEST(PaperTrailLayout, ListAndPaperHeights) {
