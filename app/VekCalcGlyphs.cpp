@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QString>
 #include <QSvgRenderer>
 
@@ -188,20 +189,63 @@ QIcon TVekGlyphList::Icon(int Index) const {
     return QIcon(new TGlyphIconEngine(FData, Index));
 }
 
-QIcon ProgramIcon() {
-    InitGlyphResources();
-    // Rendered here at the sizes desktops ask for, so the icon does not depend on the SVG icon
-    // plug-in being installed. The 16-pixel size comes from a simpler drawing on whole pixels:
-    // the full drawing turns to mush at that size.
-    QSvgRenderer Large(QStringLiteral(":/vekcalc/vekcalc.svg"));
-    QSvgRenderer Small(QStringLiteral(":/vekcalc/vekcalc-16.svg"));
-    if (!Large.isValid() || !Small.isValid()) return {};
-    QIcon Icon;
-    for (const int Side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QSvgRenderer& Source = Side <= 16 ? Small : Large;
-        Icon.addPixmap(RenderSvg(Source, TGlyphLook::Normal, 1.0, QSize(Side, Side)));
+namespace {
+
+// The program icon, drawn when a size is asked for: a window or tray icon needs one or two of
+// them, and drawing every size up front cost more than the rest of the start-up. The 16-pixel
+// size comes from a simpler drawing on whole pixels: the full drawing turns to mush that small.
+class TProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode,
+               QIcon::State State) override {
+        const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatioF() : 1.0;
+        Painter->drawPixmap(Rect, scaledPixmap(Rect.size() * Ratio, Mode, State, Ratio));
     }
-    return Icon;
+
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+        return scaledPixmap(Size, Mode, State, 1.0);
+    }
+
+    // Size is in device pixels here.
+    QPixmap scaledPixmap(const QSize& Size, QIcon::Mode /*Mode*/, QIcon::State /*State*/,
+                         qreal Scale) override {
+        if (Size.isEmpty()) return {};
+        if (!(Scale > 0)) Scale = 1;
+        const QString Key = QStringLiteral("vekcalc-icon-%1x%2@%3")
+                                .arg(Size.width())
+                                .arg(Size.height())
+                                .arg(Scale);
+        QPixmap Pixmap;
+        if (QPixmapCache::find(Key, &Pixmap)) return Pixmap;
+        InitGlyphResources();
+        QSvgRenderer Source(Size.width() <= 16 ? QStringLiteral(":/vekcalc/vekcalc-16.svg")
+                                               : QStringLiteral(":/vekcalc/vekcalc.svg"));
+        if (!Source.isValid()) return {};
+        const QSize Logical(qRound(Size.width() / Scale), qRound(Size.height() / Scale));
+        Pixmap = RenderSvg(Source, TGlyphLook::Normal, Scale, Logical);
+        QPixmapCache::insert(Key, Pixmap);
+        return Pixmap;
+    }
+
+    QSize actualSize(const QSize& Size, QIcon::Mode /*Mode*/, QIcon::State /*State*/) override {
+        return Size;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*Mode*/, QIcon::State /*State*/) override {
+        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128},
+                {256, 256}};
+    }
+
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("vekcalc-program-icon"); }
+    QIconEngine* clone() const override { return new TProgramIconEngine; }
+};
+
+} // namespace
+
+QIcon ProgramIcon() {
+    // It does not depend on the SVG icon plug-in being installed.
+    return QIcon(new TProgramIconEngine);
 }
 
 } // namespace vekcalc

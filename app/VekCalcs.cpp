@@ -45,6 +45,18 @@ QString CharText(char C) {
     return QString::fromLocal8Bit(&C, 1);
 }
 
+// The character a key types for the keyboard map. A key held with Ctrl, Alt or Meta is a
+// shortcut and types nothing, although some platforms still report its plain letter (Ctrl+C as
+// "c" would clear the entry, Ctrl+X multiply). Ctrl and Alt together stand for AltGr on some
+// keyboards, which types characters such as "@".
+QString TypedText(const QKeyEvent& Key) {
+    const Qt::KeyboardModifiers Held = Key.modifiers();
+    const bool AltGr = (Held & Qt::ControlModifier) && (Held & Qt::AltModifier);
+    if (!AltGr && (Held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return QString();
+    return Key.text();
+}
+
 // Keypad layout, in MainPanel pixels.
 constexpr int Col30[] = {4, 34, 64, 94, 124, 154, 184};
 constexpr int Col37[] = {4, 41, 78, 117};
@@ -807,7 +819,7 @@ bool TVekCalcForm::eventFilter(QObject* Watched, QEvent* Event) {
         auto* Key = static_cast<QKeyEvent*>(Event);
         try {
             const bool Consumed = FormKeyDown(Key->key(), Key->modifiers());
-            FormKeyPress(Key->text());
+            FormKeyPress(TypedText(*Key));
             return Consumed;
         } catch (const EMathError& E) {
             ShowErrorMessage(QString::fromUtf8(E.what()));

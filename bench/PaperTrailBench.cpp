@@ -20,10 +20,10 @@
 namespace {
 
 // One QApplication for every benchmark, on the offscreen platform unless the environment names
-// another. Never destroyed: the benchmark library's own main owns the exit.
+// another: the one the benchmark's main made, or else one made here and never destroyed.
 void EnsureApplication() {
     static QApplication* App = nullptr;
-    if (App != nullptr) return;
+    if (App != nullptr || QCoreApplication::instance() != nullptr) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int Argc = 1;
     static char Name[] = "vekcalc_bench";

@@ -46,6 +46,12 @@ bool TVekIniFile::WriteString(const std::string& Section, const std::string& Key
                               const std::string& Value) {
     std::string Error;
     if (FBuffered) {
+        // Writing back what is there already changes nothing: the file need not be rewritten
+        // (a program writes all its settings at every end, most of them unchanged).
+        if (FText.Read(Section, Key) == Value) {
+            FLastError.clear();
+            return true;
+        }
         if (!FText.Write(Section, Key, Value, Error)) return Fail(Error);
         FModified = true;
         FLastError.clear();
@@ -55,6 +61,10 @@ bool TVekIniFile::WriteString(const std::string& Section, const std::string& Key
     platform::IniText Text = LoadText(FFileName, &LoadError);
     // Rewriting a file that exists but could not be read would throw its contents away.
     if (!LoadError.empty()) return Fail(LoadError);
+    if (Text.Read(Section, Key) == Value) {
+        FLastError.clear();
+        return true;
+    }
     if (!Text.Write(Section, Key, Value, Error)) return Fail(Error);
     if (!platform::WriteTextFileAtomically(FFileName, Text.Serialise(), Error)) return Fail(Error);
     FLastError.clear();

@@ -591,6 +591,13 @@ void TVekPosSpinEdit::UpdateGlyphs() {
     const qreal Dpr = devicePixelRatioF();
     const QPalette Pal = palette();
     const QColor Normal = Pal.color(QPalette::Active, QPalette::ButtonText);
+    const QColor Disabled = Pal.color(QPalette::Disabled, QPalette::ButtonText);
+    // Palette and screen changes arrive often while a window is built; the arrows only change
+    // with the colours or the pixel density.
+    if (Dpr == FGlyphDpr && Normal == FGlyphColour && Disabled == FGlyphDisabledColour) return;
+    FGlyphDpr = Dpr;
+    FGlyphColour = Normal;
+    FGlyphDisabledColour = Disabled;
     const QSize Size(GlyphWidth, GlyphHeight);
     FUpBtn->SetGlyph(ArrowPixmap(true, Dpr, Normal));
     FUpBtn->setIcon(ArrowIcon(true, Dpr, Pal));

@@ -5,6 +5,7 @@
 #include "LumoNumEdit.h"
 #include "LumoPanel.h"
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -215,6 +216,10 @@ private:
     void DoStep(TVekSpeedBtn* Button, std::int64_t Amount, bool Up);
     void RefreshBtnsFlat();
     void UpdateGlyphs();
+    // The colours and density the arrows were last drawn for.
+    qreal FGlyphDpr = 0;
+    QColor FGlyphColour;
+    QColor FGlyphDisabledColour;
     void LayoutChildren();
     void DetachChildren();
 

@@ -265,6 +265,18 @@ TEST_F(IniFileTest, BufferedFileWritesOnlyOnFlush) {
     EXPECT_EQ(ReadFile(Path), "[Properties]\nDecimals=4\nPaper Visible=0\n\n[Other]\nKeep=me\n");
 }
 
+TEST_F(IniFileTest, WritingBackTheSameValuesLeavesTheFileAlone) {
+    const std::string Path = Dir / "same.ini";
+    WriteFile(Path, "[Properties]\nDecimals=2\n");
+    lumo::TVekIniFile Ini(Path, true);
+    ASSERT_TRUE(Ini.WriteString("Properties", "Decimals", "2"));
+    EXPECT_FALSE(Ini.Modified());
+    // Nothing to write, so even a file that could no longer be replaced is no failure.
+    std::filesystem::remove(Path);
+    std::filesystem::create_directory(Path);
+    EXPECT_TRUE(Ini.Flush());
+}
+
 TEST_F(IniFileTest, BufferedFlushFailureKeepsOldFileAndChanges) {
     const std::string Path = Dir / "buffered.ini";
     WriteFile(Path, "[Properties]\nDecimals=2\n");

@@ -1,0 +1,252 @@
+// The displays, the decimal-places box, the clipboard, the paper trail around them, the info
+// menu and the history and constants menus.
+#include "CalcWindowFixture.h"
+
+#include "LumoSpinEdit.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+
+using lumo::TVekPosSpinEdit;
+
+const std::string Separator = "- - - - - - - - - - -";
+
+TEST_F(CalcWindowTest, DecimalPlacesChangeBothDisplays) {
+    Type("2.5");
+    Click("MemoryAddBtn");
+    Type("1234.5=");
+    EXPECT_EQ(Display(), "1,234.50");
+    EXPECT_EQ(Memory(), "2.50");
+
+    auto* Spin = Find<TVekPosSpinEdit>("DPSpin");
+    Spin->SetValue(17);
+    QTest::mouseClick(Spin->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(Spin->Value(), 18u);
+    EXPECT_EQ(Form->Engine().GetDecimals(), 18);
+    EXPECT_EQ(Display(), "1,234.500000000000000000");
+    EXPECT_EQ(Memory(), "2.500000000000000000");
+
+    Spin->SetValue(1);
+    QTest::mouseClick(Spin->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(Form->Engine().GetDecimals(), 0);
+    EXPECT_EQ(Display(), "1,235");
+    EXPECT_EQ(Memory(), "3");
+    EXPECT_EQ(Display(), Form->Engine().GetDisplayText());
+    EXPECT_EQ(Memory(), Form->Engine().GetMemoryText());
+}
+
+TEST_F(CalcWindowTest, DisplaysFollowTheEngine) {
+    Type("12345.678");
+    EXPECT_EQ(Display(), "12,345.678");
+    Click("MemoryAddBtn");
+    EXPECT_EQ(Memory(), "12,345.68");
+    Type("/0=");
+    EXPECT_EQ(Display(), "Error!");
+    Click("MemoryRecall");
+    EXPECT_EQ(Display(), "12,345.68");
+    Click("MemoryClearBtn");
+    EXPECT_EQ(Memory(), "0.00");
+    EXPECT_EQ(Display(), Form->Engine().GetDisplayText());
+    EXPECT_EQ(Memory(), Form->Engine().GetMemoryText());
+}
+
+TEST_F(CalcWindowTest, CopyPutsTheTextAsShownOnTheClipboard) {
+    Type("1234567.891");
+    Click("MemoryAddBtn");
+    Type("5/0=");
+    Reset();
+    Type("5/0=");
+
+    Click("CopyBtn");
+    EXPECT_EQ(ClipboardText(), "Error!");
+    Click("CopyMemoryBtn");
+    EXPECT_EQ(ClipboardText(), "1,234,567.89");
+    EXPECT_EQ(Written(), (Lines{Separator, "- - - - ERROR - - - -", "=", "Error!",
+                                "Copy to Clipboard", "Copy to Clipboard"}));
+}
+
+struct PasteCase {
+    const char* Clipboard;
+    const char* Display;
+};
+
+class CalcWindowPasteTest : public CalcWindowTest, public ::testing::WithParamInterface<PasteCase> {
+};
+
+TEST_P(CalcWindowPasteTest, PasteEntersTheNumberAfterItsLine) {
+    Reset();
+    Clipboard().setText(GetParam().Clipboard);
+    Click("PasteBtn");
+    EXPECT_EQ(Display(), GetParam().Display);
+    EXPECT_EQ(Written(), (Lines{"Paste from Clipboard", GetParam().Display}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CalcWindowPasteTest,
+                         ::testing::Values(PasteCase{"(5)", "-5.00"}, PasteCase{"abc", "0.00"},
+                                           PasteCase{" 1,234.5 ", "1,234.50"},
+                                           PasteCase{"12%", "12.00"}, PasteCase{"1.5e", "1.50"}));
+
+TEST_F(CalcWindowTest, PasteWithoutTextDoesNothing) {
+    Reset();
+    Type("7");
+    Clipboard().clear();
+    Click("PasteBtn");
+    auto* Picture = new QMimeData;
+    Picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    Clipboard().setMimeData(Picture);
+    Click("PasteBtn");
+    EXPECT_EQ(Display(), "7");
+    EXPECT_EQ(Written(), Lines());
+}
+
+TEST_F(CalcWindowTest, CopiedGroupedValuePastesBackAsShown) {
+    Type("1234567.891=");
+    const std::string Shown = Display();
+    EXPECT_EQ(Shown, "1,234,567.89");
+    Click("CopyBtn");
+    Type("a");
+    Click("PasteBtn");
+    EXPECT_EQ(Display(), Shown);
+    EXPECT_EQ(Form->Engine().GetValue(), 1234567.89L);
+}
+
+TEST_F(CalcWindowTest, PaperAfterStartUpClearAndCopyAll) {
+    EXPECT_EQ(Trail(), (Lines{"", "", "", "", "", "Precedence is ON", "Prefix Functions are ON",
+                              Separator}));
+    EXPECT_EQ(Paper()->SelectedIndex(), 7);
+
+    Type("1+2=");
+    Click("ClearPaperBtn");
+    EXPECT_EQ(Trail(), Lines(8));
+    EXPECT_EQ(Display(), "0");
+    Click("CopyAllBtn");
+    EXPECT_EQ(ClipboardText(), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(Trail(), Lines(8));
+}
+
+TEST_F(CalcWindowTest, LastErrorTellsTheEngineMessage) {
+    QAction* LastError = Form->MenuItem("LastError1");
+    ASSERT_NE(LastError, nullptr);
+    LastError->trigger();
+    Type("5/0=");
+    EXPECT_EQ(Display(), "Error!");
+    LastError->trigger();
+    Type("a");
+    LastError->trigger();
+    EXPECT_EQ(Messages, (Lines{"info: No Error currently", "info: Last Error: Division by Zero",
+                               "info: No Error currently"}));
+}
+
+TEST_F(CalcWindowTest, ReadmeAndWhatsNewOpenBesideTheProgram) {
+    Lines Opened;
+    platform::OverrideDocumentOpener([&Opened](const QString& Path) {
+        Opened.push_back(Path.toStdString());
+        return false; // nothing could open it: no message either
+    });
+    Form->MenuItem("MenuItem1")->trigger();
+    Form->MenuItem("WhatsNew1")->trigger();
+    const std::string Folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    EXPECT_EQ(vekcalc::ProgramFolder, Folder);
+    EXPECT_EQ(Opened, (Lines{Folder + "Readme.txt", Folder + "whatsnew.txt"}));
+    EXPECT_TRUE(Messages.empty());
+}
+
+class CalcWindowHistoryTest : public CalcWindowTest {
+protected:
+    // The history menu as the history button drops it down: each item's text and whether it
+    // can be chosen, separators as "-".
+    Lines MenuTexts() {
+        Click("HistoryBtn");
+        QMenu* Menu = Form->HistoryMenu();
+        EXPECT_TRUE(Menu->isVisible());
+        Lines Texts;
+        for (const QAction* Item : Menu->actions())
+            Texts.push_back(Item->isSeparator() ? "-"
+                                                : Item->text().toStdString() +
+                                                      (Item->isEnabled() ? "" : " (off)"));
+        Menu->close();
+        return Texts;
+    }
+    // Chooses the history menu's item Index.
+    void Choose(int Index) {
+        Click("HistoryBtn");
+        QMenu* Menu = Form->HistoryMenu();
+        ASSERT_LT(Index, Menu->actions().size());
+        Menu->actions().at(Index)->trigger();
+        Menu->close();
+    }
+};
+
+TEST_F(CalcWindowHistoryTest, MenuListsResultsNewestFirstAndClears) {
+    EXPECT_EQ(MenuTexts(), Lines{"(None) (off)"});
+    Type("1+1=");
+    Type("1+3=");
+    Type("4+5=");
+    EXPECT_EQ(MenuTexts(), (Lines{"&1 9.00", "&2 4.00", "&3 2.00", "-", "Clear List..."}));
+    Choose(4);
+    EXPECT_EQ(History(), Lines());
+    EXPECT_EQ(MenuTexts(), Lines{"(None) (off)"});
+}
+
+TEST_F(CalcWindowHistoryTest, ChoosingAnEntryEntersItsNumber) {
+    Type("1234567.5=");
+    Type("2+2=");
+    Click("ClearPaperBtn");
+    Choose(1);
+    EXPECT_EQ(Form->Engine().GetValue(), 1234567.5L);
+    EXPECT_EQ(Display(), "1,234,567.50");
+    EXPECT_EQ(Written(), Lines{"1,234,567.50"});
+    Type("+1=");
+    EXPECT_EQ(Display(), "1,234,568.50");
+    // The chosen entry keeps its place.
+    EXPECT_EQ(History(), (Lines{"1,234,568.50", "4.00", "1,234,567.50"}));
+}
+
+TEST_F(CalcWindowHistoryTest, KeepsTenDistinctResultsNewestFirst) {
+    for (int N = 1; N <= 11; ++N)
+        Type(QString::number(N) + "=");
+    Lines Expected;
+    for (int N = 11; N >= 2; --N)
+        Expected.push_back(std::to_string(N) + ".00");
+    EXPECT_EQ(History(), Expected);
+    EXPECT_EQ(MenuTexts().at(9), "&A 2.00");
+
+    Type("3=");
+    Type("5/0=");
+    Type("5/0=");
+    Expected = {"Error!", "3.00", "11.00", "10.00", "9.00", "8.00", "7.00", "6.00", "5.00", "4.00"};
+    EXPECT_EQ(History(), Expected);
+}
+
+struct ConstantCase {
+    const char* Item;
+    long double Value;
+    const char* Display;
+};
+
+class CalcWindowConstantTest : public CalcWindowTest,
+                               public ::testing::WithParamInterface<ConstantCase> {};
+
+TEST_P(CalcWindowConstantTest, ConstantsMenuEntersTheValue) {
+    Reset();
+    Type("2*");
+    QAction* Item = Form->MenuItem(GetParam().Item);
+    ASSERT_NE(Item, nullptr);
+    Item->trigger();
+    EXPECT_EQ(Display(), GetParam().Display);
+    EXPECT_NEAR(static_cast<double>(Form->Engine().GetValue()),
+                static_cast<double>(GetParam().Value), 1e-12);
+    EXPECT_EQ(Written().last(), GetParam().Display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, CalcWindowConstantTest,
+    ::testing::Values(ConstantCase{"Gamma1", 0.5772156649015329L, "0.58"},
+                      ConstantCase{"Gravitymss1", 9.80665L, "9.81"},
+                      ConstantCase{"SpeedofLightms1", 299792458.0L, "299,792,458.00"}));
+
+} // namespace

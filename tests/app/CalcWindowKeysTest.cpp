@@ -1,0 +1,309 @@
+// The keypad and the keyboard: typed keys and clicked buttons reach the engine the same way,
+// the shortcuts, the decimal and thousands separator keys, repeating digits, the modifier
+// buttons and the names screen readers see.
+#include "CalcWindowFixture.h"
+
+#include <QAccessible>
+
+#include <cstdint>
+#include <map>
+
+namespace {
+
+using vekcalc::TVekCalcButton;
+
+// The buttons a typed character presses, per the keyboard map; "e" presses none.
+QStringList ButtonsFor(QChar Key) {
+    static const std::map<QChar, QStringList> Map = {
+        {QChar(8), {"BackSpaceBtn"}},
+        {QChar(13), {"EqualsBtn"}},
+        {'=', {"EqualsBtn"}},
+        {'%', {"PercentBtn"}},
+        {'(', {"LeftBracketBtn"}},
+        {')', {"RightBracketBtn"}},
+        {'*', {"MultiplyBtn"}},
+        {'x', {"MultiplyBtn"}},
+        {'X', {"MultiplyBtn"}},
+        {'+', {"AddBtn"}},
+        {'-', {"SubtractBtn"}},
+        {'/', {"DivideBtn"}},
+        {'.', {"PointBtn"}},
+        {'0', {"ZeroBtn"}},
+        {'1', {"OneBtn"}},
+        {'2', {"TwoBtn"}},
+        {'3', {"ThreeBtn"}},
+        {'4', {"FourBtn"}},
+        {'5', {"FiveBtn"}},
+        {'6', {"SixBtn"}},
+        {'7', {"SevenBtn"}},
+        {'8', {"EightBtn"}},
+        {'9', {"NineBtn"}},
+        {'@', {"InvBtn", "PowerBtn"}},
+        {'a', {"AllClearBtn"}},
+        {'A', {"AllClearBtn"}},
+        {'c', {"ClearBtn"}},
+        {'i', {"InverseBtn"}},
+        {'p', {"PiBtn"}},
+        {'r', {"SqRootBtn"}},
+        {'^', {"PowerBtn"}},
+        {'_', {"ChangeSignBtn"}},
+    };
+    const auto It = Map.find(Key);
+    return It == Map.end() ? QStringList() : It->second;
+}
+
+struct KeyCase {
+    const char* Keys;
+    const char* Display;
+    Lines Written; // to the paper trail
+};
+
+const KeyCase KeyCases[] = {
+    {"12+3=", "15.00", {"12.00", "+", "3.00", "=", "15.00"}},
+    {"6x7=", "42.00", {"6.00", "*", "7.00", "=", "42.00"}},
+    {"6X7=", "42.00", {"6.00", "*", "7.00", "=", "42.00"}},
+    {"2e", "2", {}},
+    {"8@3=", "2.00", {"8.00", "x ^ 1/y", "3.00", "=", "2.00"}},
+    {"2^10=", "1,024.00", {"2.00", "x ^ y", "10.00", "=", "1,024.00"}},
+    {"(1+2)*3=", "9.00", {"(", "1.00", "+", "2.00", ")", "*", "3.00", "=", "9.00"}},
+    {"9-3/2=", "7.50", {"9.00", "-", "3.00", "/", "2.00", "=", "7.50"}},
+    {"12+5a", "0", {"12.00", "+", "- - - - - - - - - - -"}},
+    {"12+5A", "0", {"12.00", "+", "- - - - - - - - - - -"}},
+    {"5+3c4=", "9.00", {"5.00", "+", "4.00", "=", "9.00"}},
+    {"4i", "0.25", {"4.00", "1/x"}},
+    {"2+p=", "5.14", {"2.00", "+", "3.14", "=", "5.14"}},
+    {"r9=", "3.00", {"sqrt", "9.00", "=", "3.00"}},
+    {"5_", "-5", {}},
+    {"123\b", "12", {}},
+    {"2*3\r", "6.00", {"2.00", "*", "3.00", "=", "6.00"}},
+    {"1.5+1=", "2.50", {"1.50", "+", "1.00", "=", "2.50"}},
+};
+
+class CalcWindowKeysTest : public CalcWindowTest, public ::testing::WithParamInterface<KeyCase> {
+};
+
+TEST_P(CalcWindowKeysTest, TypedAndClickedKeysGiveTheSameResult) {
+    const KeyCase& Case = GetParam();
+    const QString Keys = QString::fromLatin1(Case.Keys);
+    const bool Finished = Keys.contains('=') || Keys.contains('\r');
+
+    Reset();
+    Type(Keys);
+    EXPECT_EQ(Display(), Case.Display) << "typed";
+    EXPECT_EQ(Written(), Case.Written) << "typed";
+    EXPECT_EQ(History(), Finished ? Lines{Case.Display} : Lines()) << "typed";
+    EXPECT_FALSE(Find("InvBtn")->Pressed());
+
+    Reset();
+    for (const QChar Key : Keys)
+        for (const QString& Name : ButtonsFor(Key))
+            Click(Name.toLatin1().constData());
+    EXPECT_EQ(Display(), Case.Display) << "clicked";
+    EXPECT_EQ(Written(), Case.Written) << "clicked";
+    EXPECT_EQ(History(), Finished ? Lines{Case.Display} : Lines()) << "clicked";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyMap, CalcWindowKeysTest, ::testing::ValuesIn(KeyCases));
+
+TEST_F(CalcWindowTest, DeleteClearsTheEntryWhateverShiftOrCtrlIsHeld) {
+    for (const Qt::KeyboardModifiers Held :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        SCOPED_TRACE(static_cast<int>(Held));
+        Reset();
+        Type("12+34");
+        Key(Qt::Key_Delete, Held);
+        Type("5=");
+        EXPECT_EQ(Display(), "17.00");
+    }
+}
+
+struct Shortcut {
+    Qt::Key K;
+    Qt::KeyboardModifiers Held;
+};
+
+TEST_F(CalcWindowTest, CopyShortcutsCopyTheValueAsShown) {
+    for (const Shortcut S : {Shortcut{Qt::Key_C, Qt::ControlModifier},
+                             Shortcut{Qt::Key_Insert, Qt::ControlModifier}}) {
+        SCOPED_TRACE(S.K);
+        Reset();
+        Type("1234.5");
+        Clipboard().setText("before");
+        Key(S.K, S.Held);
+        EXPECT_EQ(ClipboardText(), "1,234.5");
+        EXPECT_EQ(Written(), Lines{"Copy to Clipboard"});
+        EXPECT_EQ(Display(), "1,234.5");
+    }
+}
+
+TEST_F(CalcWindowTest, PasteShortcutsEnterTheClipboardValue) {
+    for (const Shortcut S : {Shortcut{Qt::Key_V, Qt::ControlModifier},
+                             Shortcut{Qt::Key_Insert, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(S.K);
+        Reset();
+        Clipboard().setText("7.5");
+        Key(S.K, S.Held);
+        EXPECT_EQ(Display(), "7.50");
+        EXPECT_EQ(Written(), (Lines{"Paste from Clipboard", "7.50"}));
+    }
+}
+
+TEST_F(CalcWindowTest, ShortcutsNeedCtrlAlone) {
+    Reset();
+    Type("42");
+    for (const Qt::Key K : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Insert}) {
+        SCOPED_TRACE(K);
+        Clipboard().setText("99");
+        Key(K, Qt::ControlModifier | Qt::ShiftModifier);
+        Key(K, Qt::AltModifier);
+        EXPECT_EQ(ClipboardText(), "99");
+        EXPECT_EQ(Display(), "42");
+        EXPECT_TRUE(Form->isVisible());
+    }
+    EXPECT_EQ(Written(), Lines());
+}
+
+TEST_F(CalcWindowTest, CtrlXEndsTheProgram) {
+    EXPECT_TRUE(EndsTheProgram([this] { Key(Qt::Key_X, Qt::ControlModifier); }));
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(CalcWindowTest, CtrlXSendsTheWindowToTheTrayWhenInUse) {
+    Stop();
+    EditSettings({{"Use Tray Icon", "1"}});
+    platform::OverrideSystemTrayAvailable(true);
+    Start();
+    EXPECT_FALSE(EndsTheProgram([this] { Key(Qt::Key_X, Qt::ControlModifier); }));
+    EXPECT_FALSE(Form->isVisible());
+}
+
+struct SeparatorCase {
+    bool Grouping;
+    bool Keypad; // the separators come from the numeric keypad
+    const char* Keys;
+    const char* Display;
+};
+
+class CalcWindowCommaLocaleTest : public CalcWindowTest,
+                                  public ::testing::WithParamInterface<SeparatorCase> {
+protected:
+    void SetUp() override {
+        CalcWindowTest::SetUp();
+        lumo::DecimalSeparator = ',';
+        lumo::ThousandSeparator = '.';
+        Restart();
+    }
+};
+
+TEST_P(CalcWindowCommaLocaleTest, DotIsAThousandsSeparatorOnlyWithGroupingAndNeverOnTheKeypad) {
+    const SeparatorCase& Case = GetParam();
+    Form->Engine().SetThousandSeparators(Case.Grouping);
+    Reset();
+    for (const char Ch : std::string(Case.Keys)) {
+        const bool Separator = Ch == '.' || Ch == ',';
+        QTest::keyClick(KeyTarget(), Ch,
+                        Case.Keypad && Separator ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    EXPECT_EQ(Display(), Case.Display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, CalcWindowCommaLocaleTest,
+    ::testing::Values(SeparatorCase{true, false, "1.234", "1.234"},
+                      SeparatorCase{true, false, "1.234=", "1.234,00"},
+                      SeparatorCase{false, false, "1.234", "1234"},
+                      SeparatorCase{true, false, "1,5", "1,5"},
+                      SeparatorCase{true, true, "1.5", "1,5"},
+                      SeparatorCase{false, true, "1.5", "1,5"},
+                      SeparatorCase{true, true, "1,5", "1,5"},
+                      SeparatorCase{true, true, "1,5.2", "1,52"}));
+
+TEST_F(CalcWindowTest, KeypadDecimalKeyEntersAPoint) {
+    Reset();
+    Type("1");
+    QTest::keyClick(KeyTarget(), Qt::Key_Period, Qt::KeypadModifier);
+    Type("5");
+    EXPECT_EQ(Display(), "1.5");
+}
+
+std::uint32_t FakeNow = 0;
+std::uint32_t FakeTick() {
+    return FakeNow;
+}
+
+TEST_F(CalcWindowTest, HeldDigitRepeatsButHeldOperatorDoesNot) {
+    FakeNow = 1000;
+    lumo::TVekSpeedBtn::SetTickSourceForTesting(&FakeTick);
+    Reset();
+    TVekCalcButton* Seven = Find("SevenBtn");
+    QTest::mousePress(Seven, Qt::LeftButton);
+    for (int Repeat = 0; Repeat < 2; ++Repeat) {
+        FakeNow += 401;
+        QTest::qWait(60);
+    }
+    QTest::mouseRelease(Seven, Qt::LeftButton);
+    EXPECT_EQ(Display(), "777");
+
+    TVekCalcButton* Add = Find("AddBtn");
+    QTest::mousePress(Add, Qt::LeftButton);
+    for (int Repeat = 0; Repeat < 2; ++Repeat) {
+        FakeNow += 401;
+        QTest::qWait(60);
+    }
+    QTest::mouseRelease(Add, Qt::LeftButton);
+    lumo::TVekSpeedBtn::SetTickSourceForTesting(nullptr);
+    EXPECT_EQ(Written(), (Lines{"777.00", "+"}));
+}
+
+TEST_F(CalcWindowTest, ModifierButtonsLatchAndFollowTheEngine) {
+    TVekCalcButton* Inv = Find("InvBtn");
+    TVekCalcButton* Hyp = Find("HypBtn");
+    Click("InvBtn");
+    EXPECT_TRUE(Inv->Pressed());
+    EXPECT_TRUE(Form->Engine().GetInverse());
+    Click("InvBtn");
+    EXPECT_FALSE(Inv->Pressed());
+    EXPECT_FALSE(Form->Engine().GetInverse());
+
+    Click("InvBtn");
+    Click("HypBtn");
+    EXPECT_TRUE(Inv->Pressed());
+    EXPECT_TRUE(Hyp->Pressed());
+    EXPECT_TRUE(Form->Engine().GetHyperbolic());
+    // A key that uses the modifiers makes the engine turn them off; the buttons follow.
+    Type("8^");
+    EXPECT_FALSE(Form->Engine().GetInverse());
+    EXPECT_FALSE(Inv->Pressed());
+    EXPECT_FALSE(Hyp->Pressed());
+
+    Click("HypBtn");
+    Type("a");
+    EXPECT_EQ(Hyp->Pressed(), Form->Engine().GetHyperbolic());
+}
+
+TEST_F(CalcWindowTest, AngleButtonShowsTheMode) {
+    TVekCalcButton* Rad = Find("RadBtn");
+    EXPECT_EQ(Rad->Caption().toStdString(), "rad");
+    Click("RadBtn");
+    EXPECT_EQ(Form->Engine().GetAngleMode(), 0);
+    EXPECT_EQ(Rad->Caption().toStdString(), "deg");
+    Click("RadBtn");
+    EXPECT_EQ(Rad->Caption().toStdString(), "rad");
+    EXPECT_EQ(Written(), (Lines{"Precedence is ON", "Prefix Functions are ON",
+                                      "- - - - - - - - - - -", "deg", "rad"}));
+}
+
+TEST_F(CalcWindowTest, EveryButtonAndDisplayHasAnAccessibleName) {
+    const auto Buttons = Form->findChildren<TVekCalcButton*>();
+    EXPECT_EQ(Buttons.size(), 51);
+    for (const TVekCalcButton* Button : Buttons)
+        EXPECT_FALSE(Button->accessibleName().isEmpty()) << Button->objectName().toStdString();
+    EXPECT_EQ(Find<QWidget>("ValueDisplay")->accessibleName().toStdString(), "Current Value");
+    EXPECT_EQ(Find<QWidget>("MemoryDisplay")->accessibleName().toStdString(), "Contents of Memory");
+    EXPECT_EQ(Find<QWidget>("DPSpin")->accessibleName().toStdString(), "Decimal Places");
+    EXPECT_EQ(Find("HistoryBtn")->accessibleName().toStdString(), "Last 10 Results as displayed");
+    EXPECT_EQ(Find("SevenBtn")->accessibleName().toStdString(), "7");
+}
+
+} // namespace
