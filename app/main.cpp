@@ -1,4 +1,5 @@
 // VekCalc: the desktop calculator.
+#include "GracefulQuit.h"
 #include "LumoConvert.h"
 #include "LumoMessages.h"
 #include "VekCalcData.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // Closing to the tray hides the last window; only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     lumo::InitRegionalSeparators();
+    platform::QuitOnTerminationSignals(&App);
 
     vekcalc::TVekCalcDM DataModule;
     int Result = 0;

@@ -23,7 +23,9 @@ int ScreenHeight() {
     return Screen ? Screen->geometry().height() : 0;
 }
 
-void OverrideScreenHeight(std::optional<int> Height) { ScreenHeightOverride = Height; }
+void OverrideScreenHeight(std::optional<int> Height) {
+    ScreenHeightOverride = Height;
+}
 
 bool OpenDocument(const QString& Path) {
     if (OpenerOverride) return OpenerOverride(Path);
@@ -40,6 +42,8 @@ bool SystemTrayAvailable() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void OverrideSystemTrayAvailable(std::optional<bool> Available) { TrayOverride = Available; }
+void OverrideSystemTrayAvailable(std::optional<bool> Available) {
+    TrayOverride = Available;
+}
 
 } // namespace platform

@@ -240,7 +240,7 @@ TEST_P(CalcWindowConstantTest, ConstantsMenuEntersTheValue) {
     EXPECT_EQ(Display(), GetParam().Display);
     EXPECT_NEAR(static_cast<double>(Form->Engine().GetValue()),
                 static_cast<double>(GetParam().Value), 1e-12);
-    EXPECT_EQ(Written().last(), GetParam().Display);
+    EXPECT_EQ(Written().back(), GetParam().Display);
 }
 
 INSTANTIATE_TEST_SUITE_P(

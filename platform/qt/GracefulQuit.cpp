@@ -1,0 +1,43 @@
+#include "GracefulQuit.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+int SignalPipe[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int Signal) {
+    const char Byte = static_cast<char>(Signal);
+    // Nothing but a write is safe here; a full pipe already holds a pending quit.
+    [[maybe_unused]] const ssize_t Written = ::write(SignalPipe[0], &Byte, 1);
+}
+
+} // namespace
+
+void QuitOnTerminationSignals(QObject* Owner) {
+    if (SignalPipe[0] >= 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalPipe) != 0) return;
+    ::fcntl(SignalPipe[0], F_SETFL, O_NONBLOCK);
+    auto* Notifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, Owner);
+    QObject::connect(Notifier, &QSocketNotifier::activated, Owner, [] {
+        char Byte = 0;
+        [[maybe_unused]] const ssize_t Read = ::read(SignalPipe[1], &Byte, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction Action {};
+    Action.sa_handler = OnTerminationSignal;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    for (const int Signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(Signal, &Action, nullptr);
+}
+
+} // namespace platform
