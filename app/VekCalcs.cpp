@@ -422,14 +422,6 @@ void TVekCalcForm::CreateMenus() {
         MRU.FillMenu(*FHistoryMenu);
         DropDown(HistoryBtn, FHistoryMenu);
     });
-
-    TrayIcon = new QSystemTrayIcon(ProgramIcon(), this);
-    TrayIcon->setToolTip("VekCalc");
-    TrayIcon->setContextMenu(TrayPM);
-    connect(TrayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason Reason) {
-                if (Reason == QSystemTrayIcon::DoubleClick) ShowFromTray();
-            });
 }
 
 QAction* TVekCalcForm::MenuItem(const QString& Name) const {
@@ -486,7 +478,9 @@ void TVekCalcForm::FormCreate() {
     // A stored value the box cannot show reads as the default.
     const std::int32_t Decimals = Store.ReadInteger("Decimals", 2);
     FEngine->SetDecimals(static_cast<std::uint8_t>(Decimals >= 0 && Decimals <= 18 ? Decimals : 2));
-    FEngine->SetMemory(Store.ReadFloat("Memory", 0));
+    // Read in the engine's own precision: a 64-bit float would cut the digits written and turn a
+    // memory beyond its range (1E400, say) into the default.
+    FEngine->SetMemory(ParseFloatTextDef(Store.ReadString("Memory", ""), 0));
     FEngine->SetThousandSeparators(Store.ReadBool("UseThousandsSep", true));
     FEngine->SetPrefixFunctions(Store.ReadBool("Prefix Functions", true));
     FEngine->SetPrecedence(Store.ReadBool("Precedence", true));
@@ -639,7 +633,7 @@ void TVekCalcForm::showEvent(QShowEvent* Event) {
 }
 
 void TVekCalcForm::FormActivate() {
-    if (FUseTray && platform::SystemTrayAvailable()) TrayIcon->show();
+    if (FUseTray && platform::SystemTrayAvailable()) Tray()->show();
     FActivated = true;
     // In front of the other windows once, then an ordinary window.
     QCoreApplication::processEvents();
@@ -903,12 +897,16 @@ void TVekCalcForm::SetPaperVisible(bool Visible) {
 
 void TVekCalcForm::ArrangePaper() {
     const int ItemHeight = LB->ItemHeight();
-    // The room the screen leaves for the paper, after the window frame and the keypad.
-    const int Decoration = isVisible() ? frameGeometry().height() - height() : 0;
-    const int Frame = Decoration + MainPanel->height();
-    const int Room = platform::ScreenHeight() - Frame;
+    // Inside the back panel's bevel: the paper area on top, the keypad area below it.
+    const int Border = 4;
     const int Keypad =
         CopyBtn->height() * 8 + ValueDisplay->height() + MemoryDisplay->height() + 20;
+    // The room the screen leaves for the paper, after the window frame and the keypad area.
+    // The keypad area's height comes from the layout, not from its current geometry, which is
+    // not set yet the first time round.
+    const int Decoration = isVisible() ? frameGeometry().height() - height() : 0;
+    const int Frame = Decoration + Keypad - 2 * Border;
+    const int Room = platform::ScreenHeight() - Frame;
     const int ListHeight = ItemHeight * 8 + ItemHeight / 2;
     const int Paper = std::max(0, std::min(ListHeight + 1, Room));
 
@@ -917,8 +915,6 @@ void TVekCalcForm::ArrangePaper() {
     setFixedSize(Width, Height);
     CalcPanel->setGeometry(0, 0, Width, Height);
 
-    // Inside the back panel's bevel: the paper area on top, the keypad area below it.
-    const int Border = 4;
     const int PaperHeight = FPaperVisible ? Paper : 0;
     PaperPanel->setGeometry(Border, Border, Width - 2 * Border, PaperHeight);
     PaperPanel->setVisible(FPaperVisible);
@@ -963,13 +959,27 @@ void TVekCalcForm::SetTopmost(bool Flag) {
     activateWindow();
 }
 
+QSystemTrayIcon* TVekCalcForm::Tray() {
+    // Made when first used: most runs never show it, and its icon costs time to draw.
+    if (!TrayIcon) {
+        TrayIcon = new QSystemTrayIcon(ProgramIcon(), this);
+        TrayIcon->setToolTip("VekCalc");
+        TrayIcon->setContextMenu(TrayPM);
+        connect(TrayIcon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason Reason) {
+                    if (Reason == QSystemTrayIcon::DoubleClick) ShowFromTray();
+                });
+    }
+    return TrayIcon;
+}
+
 bool TVekCalcForm::TrayActive() const {
-    return TrayIcon->isVisible();
+    return TrayIcon && TrayIcon->isVisible();
 }
 
 void TVekCalcForm::SetUseTray(bool Use) {
     FUseTray = Use;
-    if (FActivated) TrayIcon->setVisible(Use && platform::SystemTrayAvailable());
+    if (FActivated && (Use || TrayIcon)) Tray()->setVisible(Use && platform::SystemTrayAvailable());
 }
 
 void TVekCalcForm::MoveToTray() {

@@ -150,6 +150,7 @@ private:
     void ShowFromTray();
     void MoveToTray();
     bool TrayActive() const;
+    QSystemTrayIcon* Tray();
 
     // Data module and engine.
     TVekCalcDM& FDM;

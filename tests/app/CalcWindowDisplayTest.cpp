@@ -57,7 +57,6 @@ TEST_F(CalcWindowTest, DisplaysFollowTheEngine) {
 TEST_F(CalcWindowTest, CopyPutsTheTextAsShownOnTheClipboard) {
     Type("1234567.891");
     Click("MemoryAddBtn");
-    Type("5/0=");
     Reset();
     Type("5/0=");
 
@@ -65,7 +64,7 @@ TEST_F(CalcWindowTest, CopyPutsTheTextAsShownOnTheClipboard) {
     EXPECT_EQ(ClipboardText(), "Error!");
     Click("CopyMemoryBtn");
     EXPECT_EQ(ClipboardText(), "1,234,567.89");
-    EXPECT_EQ(Written(), (Lines{Separator, "- - - - ERROR - - - -", "=", "Error!",
+    EXPECT_EQ(Written(), (Lines{"5.00", "/", "0.00", "- - - - ERROR - - - -", "=", "Error!",
                                 "Copy to Clipboard", "Copy to Clipboard"}));
 }
 
@@ -74,8 +73,8 @@ struct PasteCase {
     const char* Display;
 };
 
-class CalcWindowPasteTest : public CalcWindowTest, public ::testing::WithParamInterface<PasteCase> {
-};
+class CalcWindowPasteTest : public CalcWindowTest,
+                            public ::testing::WithParamInterface<PasteCase> {};
 
 TEST_P(CalcWindowPasteTest, PasteEntersTheNumberAfterItsLine) {
     Reset();
@@ -165,9 +164,9 @@ protected:
         EXPECT_TRUE(Menu->isVisible());
         Lines Texts;
         for (const QAction* Item : Menu->actions())
-            Texts.push_back(Item->isSeparator() ? "-"
-                                                : Item->text().toStdString() +
-                                                      (Item->isEnabled() ? "" : " (off)"));
+            Texts.push_back(Item->isSeparator()
+                                ? "-"
+                                : Item->text().toStdString() + (Item->isEnabled() ? "" : " (off)"));
         Menu->close();
         return Texts;
     }
@@ -243,10 +242,10 @@ TEST_P(CalcWindowConstantTest, ConstantsMenuEntersTheValue) {
     EXPECT_EQ(Written().back(), GetParam().Display);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, CalcWindowConstantTest,
-    ::testing::Values(ConstantCase{"Gamma1", 0.5772156649015329L, "0.58"},
-                      ConstantCase{"Gravitymss1", 9.80665L, "9.81"},
-                      ConstantCase{"SpeedofLightms1", 299792458.0L, "299,792,458.00"}));
+INSTANTIATE_TEST_SUITE_P(Menu, CalcWindowConstantTest,
+                         ::testing::Values(ConstantCase{"Gamma1", 0.5772156649015329L, "0.58"},
+                                           ConstantCase{"Gravitymss1", 9.80665L, "9.81"},
+                                           ConstantCase{"SpeedofLightms1", 299792458.0L,
+                                                        "299,792,458.00"}));
 
 } // namespace

@@ -26,8 +26,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -167,12 +167,16 @@ protected:
     // Runs Action inside the program's event loop. True when it ended the program (the loop
     // quit); false when the program kept running.
     bool EndsTheProgram(const std::function<void()>& Action) {
-        QTimer::singleShot(0, Form.get(), Action);
         QTimer Guard;
         Guard.setSingleShot(true);
         QObject::connect(&Guard, &QTimer::timeout, &Guard, [] { QCoreApplication::exit(99); });
-        Guard.start(1000);
-        return QApplication::exec() == 0;
+        QTimer::singleShot(0, Form.get(), [&] {
+            Action();
+            Guard.start(200);
+        });
+        const int Result = QApplication::exec();
+        Guard.stop();
+        return Result == 0;
     }
 
     testsupport::ScratchFolder Config;

@@ -77,10 +77,10 @@ const KeyCase KeyCases[] = {
     {"123\b", "12", {}},
     {"2*3\r", "6.00", {"2.00", "*", "3.00", "=", "6.00"}},
     {"1.5+1=", "2.50", {"1.50", "+", "1.00", "=", "2.50"}},
+    {"200+5%=", "210.00", {"200.00", "+", "5", "%", "=", "210.00"}},
 };
 
-class CalcWindowKeysTest : public CalcWindowTest, public ::testing::WithParamInterface<KeyCase> {
-};
+class CalcWindowKeysTest : public CalcWindowTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(CalcWindowKeysTest, TypedAndClickedKeysGiveTheSameResult) {
     const KeyCase& Case = GetParam();
@@ -138,8 +138,8 @@ TEST_F(CalcWindowTest, CopyShortcutsCopyTheValueAsShown) {
 }
 
 TEST_F(CalcWindowTest, PasteShortcutsEnterTheClipboardValue) {
-    for (const Shortcut S : {Shortcut{Qt::Key_V, Qt::ControlModifier},
-                             Shortcut{Qt::Key_Insert, Qt::ShiftModifier}}) {
+    for (const Shortcut S :
+         {Shortcut{Qt::Key_V, Qt::ControlModifier}, Shortcut{Qt::Key_Insert, Qt::ShiftModifier}}) {
         SCOPED_TRACE(S.K);
         Reset();
         Clipboard().setText("7.5");
@@ -208,16 +208,15 @@ TEST_P(CalcWindowCommaLocaleTest, DotIsAThousandsSeparatorOnlyWithGroupingAndNev
     EXPECT_EQ(Display(), Case.Display);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Separators, CalcWindowCommaLocaleTest,
-    ::testing::Values(SeparatorCase{true, false, "1.234", "1.234"},
-                      SeparatorCase{true, false, "1.234=", "1.234,00"},
-                      SeparatorCase{false, false, "1.234", "1234"},
-                      SeparatorCase{true, false, "1,5", "1,5"},
-                      SeparatorCase{true, true, "1.5", "1,5"},
-                      SeparatorCase{false, true, "1.5", "1,5"},
-                      SeparatorCase{true, true, "1,5", "1,5"},
-                      SeparatorCase{true, true, "1,5.2", "1,52"}));
+INSTANTIATE_TEST_SUITE_P(Separators, CalcWindowCommaLocaleTest,
+                         ::testing::Values(SeparatorCase{true, false, "1.234", "1.234"},
+                                           SeparatorCase{true, false, "1.234=", "1.234,00"},
+                                           SeparatorCase{false, false, "1.234", "1234"},
+                                           SeparatorCase{true, false, "1,5", "1,5"},
+                                           SeparatorCase{true, true, "1.5", "1,5"},
+                                           SeparatorCase{false, true, "1.5", "1,5"},
+                                           SeparatorCase{true, true, "1,5", "1,5"},
+                                           SeparatorCase{true, true, "1,5.2", "1,52"}));
 
 TEST_F(CalcWindowTest, KeypadDecimalKeyEntersAPoint) {
     Reset();
@@ -291,7 +290,7 @@ TEST_F(CalcWindowTest, AngleButtonShowsTheMode) {
     Click("RadBtn");
     EXPECT_EQ(Rad->Caption().toStdString(), "rad");
     EXPECT_EQ(Written(), (Lines{"Precedence is ON", "Prefix Functions are ON",
-                                      "- - - - - - - - - - -", "deg", "rad"}));
+                                "- - - - - - - - - - -", "deg", "rad"}));
 }
 
 TEST_F(CalcWindowTest, EveryButtonAndDisplayHasAnAccessibleName) {
