@@ -28,6 +28,9 @@ bool IsOneOf(char C, std::string_view Set) {
     return Set.find(C) != std::string_view::npos;
 }
 
+// The operator-stack codes of pending prefix functions.
+constexpr std::string_view PrefixFunctionCodes = "SsRrCcDdTtUuLlNnWwQqafigGA";
+
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -337,56 +340,16 @@ bool TVekCalcEngine::PushesOver(char Incoming, char Top) const {
 void TVekCalcEngine::ApplyTopOperator() {
     const char Code = FOperators.Top();
     Guarded([&] {
-        switch (Code) {
-        case '+':
-        case '-':
-        case '*':
-        case '/':
-        case '^':
-        case '%':
+        if (IsOneOf(Code, "+-*/^%") || (Code == '@' && FOperands.Count() >= 2)) {
             ApplyBinary(Code);
-            break;
-        case '@':
-            if (FOperands.Count() < 2) {
-                FOperators.Pop();
-                return;
-            }
-            ApplyBinary(Code);
-            break;
-        case 'S':
-        case 's':
-        case 'R':
-        case 'r':
-        case 'C':
-        case 'c':
-        case 'D':
-        case 'd':
-        case 'T':
-        case 't':
-        case 'U':
-        case 'u':
-        case 'L':
-        case 'l':
-        case 'N':
-        case 'n':
-        case 'W':
-        case 'w':
-        case 'Q':
-        case 'q':
-        case 'a':
-        case 'f':
-        case 'i':
-        case 'g':
-        case 'G':
-        case 'A':
+        } else if (IsOneOf(Code, PrefixFunctionCodes)) {
             // A prefix function with nothing to work on is an incomplete equation.
             if (FOperands.Empty()) throw EMathError(SInvalidEquation);
             FOperators.Pop();
             ApplyPrefixCode(Code);
-            break;
-        default: // "(" and anything unknown
+        } else {
+            // "(", a root with one operand, and anything unknown are only popped.
             FOperators.Pop();
-            break;
         }
     });
 }
@@ -683,63 +646,15 @@ std::string TVekCalcEngine::Label(TFunc Func) const {
 // A pending prefix function reaches its operand: the code carries the modifiers it was keyed
 // with (a plain code takes whatever modifiers are on now).
 void TVekCalcEngine::ApplyPrefixCode(char Code) {
+    // Each function's codes: plain, inverse, hyperbolic, both.
+    static const std::pair<std::string_view, TFunc> Codes[] = {
+        {"SsRr", TFunc::Sin}, {"CcDd", TFunc::Cos}, {"TtUu", TFunc::Tan},     {"Ll", TFunc::Log10},
+        {"Nn", TFunc::Ln},    {"Ww", TFunc::Log2},  {"Q", TFunc::SquareRoot}, {"q", TFunc::Square},
+        {"a", TFunc::Abs},    {"f", TFunc::Floor},  {"i", TFunc::Ceiling},    {"g", TFunc::Sign},
+        {"G", TFunc::Gamma},  {"A", TFunc::LnGamma}};
     TFunc Func = TFunc::Abs;
-    switch (Code) {
-    case 'S':
-    case 's':
-    case 'R':
-    case 'r':
-        Func = TFunc::Sin;
-        break;
-    case 'C':
-    case 'c':
-    case 'D':
-    case 'd':
-        Func = TFunc::Cos;
-        break;
-    case 'T':
-    case 't':
-    case 'U':
-    case 'u':
-        Func = TFunc::Tan;
-        break;
-    case 'L':
-    case 'l':
-        Func = TFunc::Log10;
-        break;
-    case 'N':
-    case 'n':
-        Func = TFunc::Ln;
-        break;
-    case 'W':
-    case 'w':
-        Func = TFunc::Log2;
-        break;
-    case 'Q':
-        Func = TFunc::SquareRoot;
-        break;
-    case 'q':
-        Func = TFunc::Square;
-        break;
-    case 'a':
-        Func = TFunc::Abs;
-        break;
-    case 'f':
-        Func = TFunc::Floor;
-        break;
-    case 'i':
-        Func = TFunc::Ceiling;
-        break;
-    case 'g':
-        Func = TFunc::Sign;
-        break;
-    case 'G':
-        Func = TFunc::Gamma;
-        break;
-    case 'A':
-        Func = TFunc::LnGamma;
-        break;
-    }
+    for (const auto& [Letters, Which] : Codes)
+        if (IsOneOf(Code, Letters)) Func = Which;
     if (IsOneOf(Code, "sctlnwrdu")) FInverse = true;
     if (IsOneOf(Code, "RDUrdu")) FHyperbolic = true;
     FOperands.Top() = Compute(Func, FOperands.Top());

@@ -1,4 +1,5 @@
 // Numbers to text: the 18-digit fixed and exponent writers and the routines built on them.
+#include "ConvertFixture.h"
 #include "LumoConvert.h"
 #include "LumoFloat.h"
 #include "LumoNumberText.h"
@@ -17,33 +18,8 @@ constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
 constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended Denormal = std::numeric_limits<Extended>::denorm_min();
 
-// Western separators and all flags off; everything the tests touch is put back afterwards.
-class ConvertFormat : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DecimalSeparator = '.';
-        ThousandSeparator = ',';
-        BlankZeroes = false;
-        ShowPlusSign = false;
-        RaiseParseErrors = false;
-    }
-    void TearDown() override {
-        DecimalSeparator = SavedDecimal;
-        ThousandSeparator = SavedThousand;
-        BlankZeroes = SavedBlank;
-        ShowPlusSign = SavedPlus;
-        RaiseParseErrors = SavedRaise;
-        ZeroThreshold = SavedThreshold;
-    }
-
-private:
-    char SavedDecimal = DecimalSeparator;
-    char SavedThousand = ThousandSeparator;
-    bool SavedBlank = BlankZeroes;
-    bool SavedPlus = ShowPlusSign;
-    bool SavedRaise = RaiseParseErrors;
-    Extended SavedThreshold = ZeroThreshold;
-};
+// The test suite name stays as it was, so CTest filters keep working.
+using ConvertFormat = ConvertSettingsTest;
 
 struct FixedRow {
     int Decimals;

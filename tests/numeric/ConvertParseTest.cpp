@@ -1,4 +1,5 @@
 // Text to numbers: the strict converters and the tolerant parsers built on them.
+#include "ConvertFixture.h"
 #include "LumoConvert.h"
 #include "LumoErrors.h"
 #include "LumoNumberText.h"
@@ -19,31 +20,8 @@ constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-// Western separators and all flags off; everything the tests touch is put back afterwards.
-class ConvertParse : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DecimalSeparator = '.';
-        ThousandSeparator = ',';
-        BlankZeroes = false;
-        ShowPlusSign = false;
-        RaiseParseErrors = false;
-    }
-    void TearDown() override {
-        DecimalSeparator = SavedDecimal;
-        ThousandSeparator = SavedThousand;
-        BlankZeroes = SavedBlank;
-        ShowPlusSign = SavedPlus;
-        RaiseParseErrors = SavedRaise;
-    }
-
-private:
-    char SavedDecimal = DecimalSeparator;
-    char SavedThousand = ThousandSeparator;
-    bool SavedBlank = BlankZeroes;
-    bool SavedPlus = ShowPlusSign;
-    bool SavedRaise = RaiseParseErrors;
-};
+// The test suite name stays as it was, so CTest filters keep working.
+using ConvertParse = ConvertSettingsTest;
 
 std::string ConvertMessage(const std::string& S) {
     try {

@@ -1,0 +1,38 @@
+// Western separators and every formatting flag off for each test; whatever a test changes of
+// these process-wide settings is put back afterwards.
+#pragma once
+
+#include "LumoConvert.h"
+
+#include <gtest/gtest.h>
+
+namespace lumo {
+
+class ConvertSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DecimalSeparator = '.';
+        ThousandSeparator = ',';
+        BlankZeroes = false;
+        ShowPlusSign = false;
+        RaiseParseErrors = false;
+    }
+    void TearDown() override {
+        DecimalSeparator = SavedDecimal;
+        ThousandSeparator = SavedThousand;
+        BlankZeroes = SavedBlank;
+        ShowPlusSign = SavedPlus;
+        RaiseParseErrors = SavedRaise;
+        ZeroThreshold = SavedThreshold;
+    }
+
+private:
+    char SavedDecimal = DecimalSeparator;
+    char SavedThousand = ThousandSeparator;
+    bool SavedBlank = BlankZeroes;
+    bool SavedPlus = ShowPlusSign;
+    bool SavedRaise = RaiseParseErrors;
+    Extended SavedThreshold = ZeroThreshold;
+};
+
+} // namespace lumo
