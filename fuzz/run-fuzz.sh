@@ -30,7 +30,8 @@ Scratch="$(mktemp -d)"
 trap 'rm -rf "$Scratch"' EXIT
 
 Failed=0
-for Pair in engine:vekcalc_fuzz_engine_keys parse:vekcalc_fuzz_parse_text; do
+for Pair in engine:vekcalc_fuzz_engine_keys parse:vekcalc_fuzz_parse_text \
+    settings:vekcalc_fuzz_settings_file; do
     Corpus="${Pair%%:*}"
     Target="${Pair#*:}"
     cp -r "$Source/fuzz/corpus/$Corpus" "$Scratch/$Corpus"

@@ -151,7 +151,11 @@ IniText IniText::Parse(std::string_view Text) {
         if (!HasBreak) End = Text.size();
         std::string_view Raw = Text.substr(Start, End - Start);
         const bool Cr = !Raw.empty() && Raw.back() == '\r';
-        if (Cr) Raw.remove_suffix(1);
+        // Stray carriage returns before the ending go with it: a line whose text ended in one
+        // would be written back as a CRLF line and read without it, so a rewrite would change
+        // values nobody wrote.
+        while (!Raw.empty() && Raw.back() == '\r')
+            Raw.remove_suffix(1);
         if (First) {
             if (HasBreak) Result.FLineEnd = Cr ? "\r\n" : "\n";
             // Editors may start a UTF-8 file with a byte-order mark; it must not hide the first

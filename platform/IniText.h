@@ -4,7 +4,8 @@
 // Format: "[Section]" lines open a section; "Key=Value" lines inside a section are its entries.
 // Section and key names are matched without regard to ASCII letter case and to blanks around
 // them, but kept as written; a value is the rest of the line after the first '=' (no quoting, no
-// escaping). Lines starting with ';' or '#' are comments. Anything else (garbage, lines holding
+// escaping). A line ends at LF; carriage returns right before it belong to the ending, not to
+// the line. Lines starting with ';' or '#' are comments. Anything else (garbage, lines holding
 // NUL bytes, entries before the first section) is kept as it is but never matched, so rewriting
 // a file keeps every line it does not change, in its order.
 #pragma once

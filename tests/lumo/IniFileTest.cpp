@@ -143,6 +143,13 @@ TEST(IniTextTest, WindowsEditorHabitsSurviveRewriting) {
     EXPECT_EQ(Text.Serialise(), "\xEF\xBB\xBF[A]\r\nX=1\r\nY=2\r\n");
 }
 
+TEST(IniTextTest, StrayCarriageReturnsBelongToTheLineEnd) {
+    // Otherwise "v\r" would be read, written back as "v\r\n" and read as "v" next time.
+    const IniText Text = IniText::Parse("x\n[A]\nK=v\r\r\n");
+    EXPECT_EQ(Text.Read("A", "K"), "v");
+    EXPECT_EQ(IniText::Parse(Text.Serialise()).Read("A", "K"), "v");
+}
+
 TEST(IniTextTest, RefusesWhatWouldReadBackDifferently) {
     struct Case {
         std::string Section, Key, Value;
