@@ -3,9 +3,15 @@
 #include "LumoQtColors.h"
 
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vekcalc {
 
@@ -28,6 +34,57 @@ void PaintArrow(QPainter& P, const QRect& Area, const QColor& Colour) {
     for (int Row = 0; Row < ArrowWidth / 2; ++Row)
         P.fillRect(Left + Row, Top + Row, ArrowWidth - 2 * Row, 1, Colour);
 }
+
+// A one-line caption centred in a rectangle, placed exactly as QPainter::drawText places it
+// with Qt::AlignCenter: lines on whole pixels, the block centred by its natural width and its
+// height, clipped only where it does not fit.
+class TCaptionLayout {
+public:
+    TCaptionLayout(const QString& Text, const QFont& Font, QPaintDevice* Device,
+                   Qt::LayoutDirection Direction)
+        : FLayout(Text, Font, Device) {
+        QTextOption Option;
+        Option.setTextDirection(Direction);
+        Option.setWrapMode(QTextOption::ManualWrap);
+        Option.setFlags(QTextOption::IncludeTrailingSpaces);
+        FLayout.setTextOption(Option);
+        FLayout.setCacheEnabled(true);
+        const qreal Leading = QFontMetricsF(Font, Device).leading();
+        FHeight = -Leading;
+        FLayout.beginLayout();
+        for (QTextLine Line = FLayout.createLine(); Line.isValid(); Line = FLayout.createLine()) {
+            Line.setLineWidth(0x01000000);
+            FHeight += Leading;
+            FHeight = std::ceil(FHeight);
+            Line.setPosition(QPointF(0, FHeight));
+            FHeight += Line.ascent() + Line.descent();
+            FWidth = std::max(FWidth, Line.naturalTextWidth());
+        }
+        FLayout.endLayout();
+    }
+
+    void Draw(QPainter& P, const QRect& Area) {
+        const qreal Top = (Area.height() - FHeight) / 2;
+        const QRectF Bounds(Area.x() + (Area.width() - FWidth) / 2, Area.y() + Top, FWidth,
+                            FHeight);
+        const bool Clip = !QRectF(Area).contains(Bounds);
+        if (Clip) {
+            P.save();
+            P.setClipRect(Area, Qt::IntersectClip);
+        }
+        for (int I = 0; I < FLayout.lineCount(); ++I) {
+            const QTextLine Line = FLayout.lineAt(I);
+            const qreal Left = (Area.width() - Line.horizontalAdvance()) / 2;
+            Line.draw(&P, QPointF(Area.x() + Left, Area.y() + Top));
+        }
+        if (Clip) P.restore();
+    }
+
+private:
+    QTextLayout FLayout;
+    qreal FWidth = 0;
+    qreal FHeight = 0;
+};
 
 } // namespace
 
@@ -70,7 +127,9 @@ void TVekCalcButton::SetHint(const QString& Value) {
 }
 
 void TVekCalcButton::UpdateAccessibleName() {
-    setAccessibleName(FHint.isEmpty() ? text() : FHint);
+    // Each change is announced to the accessibility layer, which costs time at start-up.
+    const QString Name = FHint.isEmpty() ? text() : FHint;
+    if (Name != accessibleName()) setAccessibleName(Name);
 }
 
 void TVekCalcButton::SetGlyphIcon(const QIcon& Value) {
@@ -182,12 +241,15 @@ void TVekCalcButton::paintEvent(QPaintEvent*) {
         icon().paint(&P, GlyphRect, Qt::AlignCenter, Mode);
     } else if (!text().isEmpty()) {
         P.setFont(font());
+        // The caption is laid out once and drawn twice when engraved, where two calls of
+        // drawText would shape the same text twice.
+        TCaptionLayout Layout(text(), P.font(), this, layoutDirection());
         if (FSunkenFont) {
             P.setPen(Light);
-            P.drawText(Content.translated(1, 1), Qt::AlignCenter, text());
+            Layout.Draw(P, Content.translated(1, 1));
         }
         P.setPen(Caption);
-        P.drawText(Content, Qt::AlignCenter, text());
+        Layout.Draw(P, Content);
     }
 }
 

@@ -45,26 +45,37 @@ void TVekCalcDisplay::paintEvent(QPaintEvent*) {
     const QColor Face = lumo::ColorToQColor(FColor);
     P.fillRect(R, Face);
 
-    // A lowered bevel: dark above and left, light below and right, two pixels deep.
+    // A lowered bevel: dark above and left, light below and right, two pixels deep. Drawn as
+    // filled one-pixel rows and columns, which cost far less than stroked lines.
     const QPalette& Pal = palette();
-    P.setPen(Pal.color(QPalette::Dark));
-    P.drawLine(R.topLeft(), R.topRight());
-    P.drawLine(R.topLeft(), R.bottomLeft());
-    P.setPen(Pal.color(QPalette::Shadow));
-    P.drawLine(R.left() + 1, R.top() + 1, R.right() - 1, R.top() + 1);
-    P.drawLine(R.left() + 1, R.top() + 1, R.left() + 1, R.bottom() - 1);
-    P.setPen(Pal.color(QPalette::Light));
-    P.drawLine(R.bottomLeft(), R.bottomRight());
-    P.drawLine(R.topRight(), R.bottomRight());
-    P.setPen(Pal.color(QPalette::Midlight));
-    P.drawLine(R.left() + 1, R.bottom() - 1, R.right() - 1, R.bottom() - 1);
-    P.drawLine(R.right() - 1, R.top() + 1, R.right() - 1, R.bottom() - 1);
+    auto Row = [&P](int Left, int Right, int Y, const QColor& Colour) {
+        P.fillRect(Left, Y, Right - Left + 1, 1, Colour);
+    };
+    auto Column = [&P](int X, int Top, int Bottom, const QColor& Colour) {
+        P.fillRect(X, Top, 1, Bottom - Top + 1, Colour);
+    };
+    const QColor DarkColour = Pal.color(QPalette::Dark);
+    Row(R.left(), R.right(), R.top(), DarkColour);
+    Column(R.left(), R.top(), R.bottom(), DarkColour);
+    const QColor ShadowColour = Pal.color(QPalette::Shadow);
+    Row(R.left() + 1, R.right() - 1, R.top() + 1, ShadowColour);
+    Column(R.left() + 1, R.top() + 1, R.bottom() - 1, ShadowColour);
+    const QColor LightColour = Pal.color(QPalette::Light);
+    Row(R.left(), R.right(), R.bottom(), LightColour);
+    Column(R.right(), R.top(), R.bottom(), LightColour);
+    const QColor MidlightColour = Pal.color(QPalette::Midlight);
+    Row(R.left() + 1, R.right() - 1, R.bottom() - 1, MidlightColour);
+    Column(R.right() - 1, R.top() + 1, R.bottom() - 1, MidlightColour);
 
     const QRect Inner = R.adjusted(2, 2, -2, -2);
     const QColor Border = lumo::ColorToQColor(FBorderColor);
     for (int I = 0; I < FInnerBorderWidth; ++I) {
-        P.setPen(Border);
-        P.drawRect(Inner.adjusted(I, I, -I - 1, -I - 1));
+        const QRect Ring = Inner.adjusted(I, I, -I, -I);
+        if (Ring.isEmpty()) break;
+        Row(Ring.left(), Ring.right(), Ring.top(), Border);
+        Row(Ring.left(), Ring.right(), Ring.bottom(), Border);
+        Column(Ring.left(), Ring.top(), Ring.bottom(), Border);
+        Column(Ring.right(), Ring.top(), Ring.bottom(), Border);
     }
     const QRect Text = Inner.adjusted(FInnerBorderWidth + 1, 0, -FInnerBorderWidth - 1, 0);
     P.setPen(lumo::ColorToQColor(FFontColor));

@@ -1,6 +1,7 @@
 #include "VekCalcGlyphs.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPaintDevice>
@@ -172,7 +173,25 @@ private:
 
 } // namespace
 
-TVekGlyphList::TVekGlyphList() : FData(std::make_shared<TData>()) {}
+namespace {
+
+// The images and their renderings are the same for every list, so the program keeps one set for
+// all its windows: a window opened again, or a second one, draws its glyphs from what the first
+// one rendered instead of parsing and drawing the sources again. The set goes with the
+// application object, before the pixmaps it holds would outlive the GUI.
+std::shared_ptr<TVekGlyphList::TData> SharedGlyphData() {
+    static std::shared_ptr<TVekGlyphList::TData>* Shared = nullptr;
+    if (!Shared) Shared = new std::shared_ptr<TVekGlyphList::TData>();
+    if (!*Shared) {
+        *Shared = std::make_shared<TVekGlyphList::TData>();
+        if (QCoreApplication::instance()) qAddPostRoutine([] { Shared->reset(); });
+    }
+    return *Shared;
+}
+
+} // namespace
+
+TVekGlyphList::TVekGlyphList() : FData(SharedGlyphData()) {}
 
 TVekGlyphList::~TVekGlyphList() = default;
 

@@ -67,7 +67,7 @@ public:
     // A null icon for an empty entry. The icon stays valid after the list is gone.
     QIcon Icon(int Index) const;
 
-    // The images and rendered pixmaps, shared with the icons handed out.
+    // The images and rendered pixmaps, shared by every list and the icons handed out.
     class TData;
 
 private:

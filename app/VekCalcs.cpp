@@ -690,7 +690,8 @@ void TVekCalcForm::ApplyButtonColours(int ButtonType, TColor Colour, TColor Font
 void TVekCalcForm::ApplyFontsAndStyles() {
     for (const auto& [Name, Button] : FButtons) {
         if (Button->parentWidget() == MainPanel) {
-            if (Button->font().family() != "Symbol") {
+            if (Button->font().family() != "Symbol" &&
+                Button->font().family() != FSettings.DispFont) {
                 QFont Face = Button->font();
                 Face.setFamily(FSettings.DispFont);
                 Button->setFont(Face);

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QString>
 
 #include <algorithm>
 #include <limits>
@@ -29,7 +31,14 @@ constexpr std::uint32_t MaxLongWord = std::numeric_limits<std::uint32_t>::max();
 
 // An arrow drawn for one device pixel ratio, row by row in device pixels so that its edges
 // stay on the pixel grid (a 45-degree staircase) at any scale instead of being smoothed.
+// Every spin edit in the program draws the same few arrows, so they are kept in the pixmap cache
+// instead of being drawn again for each box and each palette change.
 QPixmap ArrowPixmap(bool Up, qreal Dpr, const QColor& Color) {
+    const QString Key = QStringLiteral("lumo-spin-arrow-%1-%2-%3")
+                            .arg(Up ? 'u' : 'd')
+                            .arg(Dpr)
+                            .arg(Color.rgba(), 8, 16, QLatin1Char('0'));
+    if (QPixmap Cached; QPixmapCache::find(Key, &Cached)) return Cached;
     const int W = std::max(1, qRound(GlyphWidth * Dpr));
     const int H = std::max(1, qRound(GlyphHeight * Dpr));
     QImage Img(W, H, QImage::Format_ARGB32_Premultiplied);
@@ -51,6 +60,7 @@ QPixmap ArrowPixmap(bool Up, qreal Dpr, const QColor& Color) {
     }
     QPixmap Pm = QPixmap::fromImage(Img);
     Pm.setDevicePixelRatio(Dpr);
+    QPixmapCache::insert(Key, Pm);
     return Pm;
 }
 
