@@ -230,10 +230,8 @@ public:
                          qreal Scale) override {
         if (Size.isEmpty()) return {};
         if (!(Scale > 0)) Scale = 1;
-        const QString Key = QStringLiteral("vekcalc-icon-%1x%2@%3")
-                                .arg(Size.width())
-                                .arg(Size.height())
-                                .arg(Scale);
+        const QString Key =
+            QStringLiteral("vekcalc-icon-%1x%2@%3").arg(Size.width()).arg(Size.height()).arg(Scale);
         QPixmap Pixmap;
         if (QPixmapCache::find(Key, &Pixmap)) return Pixmap;
         InitGlyphResources();
@@ -251,8 +249,7 @@ public:
     }
 
     QList<QSize> availableSizes(QIcon::Mode /*Mode*/, QIcon::State /*State*/) override {
-        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128},
-                {256, 256}};
+        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     }
 
     bool isNull() override { return false; }

@@ -14,8 +14,12 @@ constexpr TColor RgbColor(int R, int G, int B) {
 constexpr TColor SystemColor(int Index) {
     return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(Index & 0xFF));
 }
-constexpr bool IsSystemColor(TColor C) { return (static_cast<std::uint32_t>(C) >> 24) == 0xFF; }
-constexpr int SystemColorIndex(TColor C) { return static_cast<int>(C & 0xFF); }
+constexpr bool IsSystemColor(TColor C) {
+    return (static_cast<std::uint32_t>(C) >> 24) == 0xFF;
+}
+constexpr int SystemColorIndex(TColor C) {
+    return static_cast<int>(C & 0xFF);
+}
 
 // No colour of its own: the value produced by the preceding rule stands.
 constexpr TColor clNone = 0x1FFFFFFF;

@@ -17,7 +17,9 @@ constexpr TVekUIUsageTypes UsageBit(TVekUIUsageType T) {
     return static_cast<TVekUIUsageTypes>(1u << static_cast<unsigned>(T));
 }
 constexpr TVekUIUsageTypes AllUIUsage = 0x0F;
-constexpr bool HasUsage(TVekUIUsageTypes Set, TVekUIUsageType T) { return (Set & UsageBit(T)) != 0; }
+constexpr bool HasUsage(TVekUIUsageTypes Set, TVekUIUsageType T) {
+    return (Set & UsageBit(T)) != 0;
+}
 
 // When a control paints with its special colours.
 enum class TVekSpecialColorType { escNone, escEvent, escPopup, escAutoPopup };
