@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
@@ -14,9 +15,9 @@ struct ProgramResult {
 };
 
 // Runs the program through the shell with a fixed locale; Command is test-controlled text.
-ProgramResult RunProgram(const std::string& Arguments) {
+ProgramResult RunProgram(const std::string& Arguments, const std::string& Locale = "C") {
     const std::string Command =
-        std::string("LC_ALL=C ") + VEKCALC_KEYS_PATH + " " + Arguments + " 2>&1";
+        "LC_ALL=" + Locale + " " + VEKCALC_KEYS_PATH + " " + Arguments + " 2>&1";
     FILE* Pipe = popen(Command.c_str(), "r");
     EXPECT_NE(Pipe, nullptr);
     std::string Out;
@@ -44,6 +45,15 @@ TEST(KeysProgram, ReadsStandardInputThroughAPipe) {
     EXPECT_EQ(R.Status, 0);
     const auto P = RunProgram("<<'EOF'\n2 ^ 10 =\nsqrt =\nEOF");
     EXPECT_EQ(P.Out, "1,024.00\n32.00\n");
+}
+
+TEST(KeysProgram, SeparatorsComeFromTheUsersLocale) {
+    const std::string Old = std::setlocale(LC_ALL, nullptr);
+    const bool Available = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    std::setlocale(LC_ALL, Old.c_str());
+    if (!Available) GTEST_SKIP() << "no de_DE locale installed";
+    // The keys are the keypad's: "." is the decimal-point key whatever the locale.
+    EXPECT_EQ(RunProgram("1234.5 =", "de_DE.UTF-8").Out, "1.234,50\n");
 }
 
 TEST(KeysProgram, ExitStatuses) {
