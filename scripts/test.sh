@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh -DVEKCALC_WERROR=ON
 # Comma-decimal locales for the tests that check the program ignores the process locale; built
 # into the build tree, so nothing system-wide changes.
+mkdir -p build/locales
 for Locale in de_DE fr_FR; do
     [ -d "build/locales/$Locale.UTF-8" ] ||
         localedef -i "$Locale" -f UTF-8 "build/locales/$Locale.UTF-8" 2>/dev/null || true
