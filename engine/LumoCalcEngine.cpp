@@ -7,6 +7,7 @@
 #include "LumoMath.h"
 #include "VekCalcEngine.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -570,91 +571,59 @@ Extended TVekCalcEngine::Compute(TFunc Func, Extended X) {
     return Y;
 }
 
-char TVekCalcEngine::PrefixCode(TFunc Func) const {
+namespace {
+
+// Each function's operator-stack codes and paper-trail labels, by modifier variant: plain,
+// inverse, hyperbolic, both. A function with fewer variants ignores the modifiers it lacks
+// (the logarithms ignore Hyperbolic), so the variant is taken modulo their count.
+struct TFuncNames {
+    std::string_view Codes;
+    std::array<const char*, 4> Labels;
+};
+
+const TFuncNames& NamesOf(int Func) {
+    static const TFuncNames Names[] = {
+        {"SsRr", {"sin", "arcsin", "sinh", "arsinh"}},
+        {"CcDd", {"cos", "arccos", "cosh", "arcosh"}},
+        {"TtUu", {"tan", "arctan", "tanh", "artanh"}},
+        {"Ll", {"log", "10^x"}},
+        {"Nn", {"ln", "e^x"}},
+        {"Ww", {"log2", "2^x"}},
+        {"Q", {"sqrt"}},
+        {"q", {"x^2"}},
+        {"a", {"abs"}},
+        {"f", {"floor"}},
+        {"i", {"ceiling"}},
+        {"g", {"sign"}},
+        {"G", {"gamma"}},
+        {"A", {"ln gamma"}},
+    };
+    return Names[Func];
+}
+
+constexpr int FuncCount = 14;
+
+} // namespace
+
+int TVekCalcEngine::ModifierVariant(TFunc Func) const {
     const int Variant = (FInverse ? 1 : 0) + (FHyperbolic ? 2 : 0);
-    switch (Func) {
-    case TFunc::Sin:
-        return "SsRr"[Variant];
-    case TFunc::Cos:
-        return "CcDd"[Variant];
-    case TFunc::Tan:
-        return "TtUu"[Variant];
-    case TFunc::Log10:
-        return FInverse ? 'l' : 'L';
-    case TFunc::Ln:
-        return FInverse ? 'n' : 'N';
-    case TFunc::Log2:
-        return FInverse ? 'w' : 'W';
-    case TFunc::SquareRoot:
-        return 'Q';
-    case TFunc::Square:
-        return 'q';
-    case TFunc::Abs:
-        return 'a';
-    case TFunc::Floor:
-        return 'f';
-    case TFunc::Ceiling:
-        return 'i';
-    case TFunc::Sign:
-        return 'g';
-    case TFunc::Gamma:
-        return 'G';
-    case TFunc::LnGamma:
-        return 'A';
-    }
-    return ' ';
+    return Variant % static_cast<int>(NamesOf(static_cast<int>(Func)).Codes.size());
+}
+
+char TVekCalcEngine::PrefixCode(TFunc Func) const {
+    return NamesOf(static_cast<int>(Func)).Codes[static_cast<std::size_t>(ModifierVariant(Func))];
 }
 
 std::string TVekCalcEngine::Label(TFunc Func) const {
-    const int Variant = (FInverse ? 1 : 0) + (FHyperbolic ? 2 : 0);
-    static const char* const Trig[3][4] = {{"sin", "arcsin", "sinh", "arsinh"},
-                                           {"cos", "arccos", "cosh", "arcosh"},
-                                           {"tan", "arctan", "tanh", "artanh"}};
-    switch (Func) {
-    case TFunc::Sin:
-        return Trig[0][Variant];
-    case TFunc::Cos:
-        return Trig[1][Variant];
-    case TFunc::Tan:
-        return Trig[2][Variant];
-    case TFunc::Log10:
-        return FInverse ? "10^x" : "log";
-    case TFunc::Ln:
-        return FInverse ? "e^x" : "ln";
-    case TFunc::Log2:
-        return FInverse ? "2^x" : "log2";
-    case TFunc::SquareRoot:
-        return "sqrt";
-    case TFunc::Square:
-        return "x^2";
-    case TFunc::Abs:
-        return "abs";
-    case TFunc::Floor:
-        return "floor";
-    case TFunc::Ceiling:
-        return "ceiling";
-    case TFunc::Sign:
-        return "sign";
-    case TFunc::Gamma:
-        return "gamma";
-    case TFunc::LnGamma:
-        return "ln gamma";
-    }
-    return {};
+    return NamesOf(static_cast<int>(Func)).Labels[static_cast<std::size_t>(ModifierVariant(Func))];
 }
 
 // A pending prefix function reaches its operand: the code carries the modifiers it was keyed
 // with (a plain code takes whatever modifiers are on now).
 void TVekCalcEngine::ApplyPrefixCode(char Code) {
-    // Each function's codes: plain, inverse, hyperbolic, both.
-    static const std::pair<std::string_view, TFunc> Codes[] = {
-        {"SsRr", TFunc::Sin}, {"CcDd", TFunc::Cos}, {"TtUu", TFunc::Tan},     {"Ll", TFunc::Log10},
-        {"Nn", TFunc::Ln},    {"Ww", TFunc::Log2},  {"Q", TFunc::SquareRoot}, {"q", TFunc::Square},
-        {"a", TFunc::Abs},    {"f", TFunc::Floor},  {"i", TFunc::Ceiling},    {"g", TFunc::Sign},
-        {"G", TFunc::Gamma},  {"A", TFunc::LnGamma}};
     TFunc Func = TFunc::Abs;
-    for (const auto& [Letters, Which] : Codes)
-        if (IsOneOf(Code, Letters)) Func = Which;
+    for (int Index = 0; Index < FuncCount; ++Index)
+        if (IsOneOf(Code, NamesOf(Index).Codes)) Func = static_cast<TFunc>(Index);
     if (IsOneOf(Code, "sctlnwrdu")) FInverse = true;
     if (IsOneOf(Code, "RDUrdu")) FHyperbolic = true;
     FOperands.Top() = Compute(Func, FOperands.Top());

@@ -181,6 +181,8 @@ private:
     Extended ToRadians(Extended X) const;
     Extended FromRadians(Extended X) const;
     Extended Compute(TFunc Func, Extended X);
+    // Which of a function's code and label variants the modifiers select now.
+    int ModifierVariant(TFunc Func) const;
     char PrefixCode(TFunc Func) const;
     std::string Label(TFunc Func) const;
     void ApplyPrefixCode(char Code);
