@@ -1,5 +1,6 @@
 #include "LumoCalcEngine.h"
 
+#include "LumoAngles.h"
 #include "LumoConvert.h"
 #include "LumoErrors.h"
 #include "LumoFloat.h"
@@ -393,7 +394,7 @@ void TVekCalcEngine::ApplyBinary(char Code) {
     }
     FOperators.Pop();
     FOperands.Pop();
-    FOperands.Top() = R;
+    FOperands.Top() = WithoutNegativeZero(R);
 }
 
 void TVekCalcEngine::OpenBracket() {
@@ -491,25 +492,15 @@ void TVekCalcEngine::Percent() {
 // ---------------------------------------------------------------------------------------------
 // Functions
 
-Extended TVekCalcEngine::ToRadians(Extended X) const {
+// Stored modes other than 0 and 2 compute in radians, as they always have.
+TAngleUnit TVekCalcEngine::AngleUnit() const {
     switch (FAngleMode) {
     case 0:
-        return CheckedMul(X, RadiansPerDegree);
+        return TAngleUnit::Degrees;
     case 2:
-        return CheckedResult(GradsToRadians(X));
+        return TAngleUnit::Grads;
     default:
-        return X;
-    }
-}
-
-Extended TVekCalcEngine::FromRadians(Extended X) const {
-    switch (FAngleMode) {
-    case 0:
-        return CheckedMul(X, DegreesPerRadian);
-    case 2:
-        return CheckedResult(RadiansToGrads(X));
-    default:
-        return X;
+        return TAngleUnit::Radians;
     }
 }
 
@@ -520,16 +511,16 @@ Extended TVekCalcEngine::Compute(TFunc Func, Extended X) {
     Extended Y = 0;
     switch (Func) {
     case TFunc::Sin:
-        Y = Inv ? (Hyp ? ArcSinhValue(X) : FromRadians(ArcSinChecked(X)))
-                : (Hyp ? SinhValue(X) : CheckedSin(ToRadians(X)));
+        Y = Inv ? (Hyp ? ArcSinhValue(X) : ArcSinToAngle(X, AngleUnit()))
+                : (Hyp ? SinhValue(X) : SinOfAngle(X, AngleUnit()));
         break;
     case TFunc::Cos:
-        Y = Inv ? (Hyp ? ArcCoshChecked(X) : FromRadians(ArcCosChecked(X)))
-                : (Hyp ? CoshValue(X) : CheckedCos(ToRadians(X)));
+        Y = Inv ? (Hyp ? ArcCoshChecked(X) : ArcCosToAngle(X, AngleUnit()))
+                : (Hyp ? CoshValue(X) : CosOfAngle(X, AngleUnit()));
         break;
     case TFunc::Tan:
-        Y = Inv ? (Hyp ? ArcTanhChecked(X) : FromRadians(CheckedArcTan(X)))
-                : (Hyp ? TanhChecked(X) : TanChecked(ToRadians(X)));
+        Y = Inv ? (Hyp ? ArcTanhChecked(X) : ArcTanToAngle(X, AngleUnit()))
+                : (Hyp ? TanhChecked(X) : TanOfAngle(X, AngleUnit()));
         break;
     case TFunc::Log10:
         Y = Inv ? RaiseToPower(10, X) : Log10Checked(X);
@@ -566,7 +557,7 @@ Extended TVekCalcEngine::Compute(TFunc Func, Extended X) {
         Y = LnGammaChecked(X);
         break;
     }
-    Y = CheckedResult(Y);
+    Y = WithoutNegativeZero(CheckedResult(Y));
     ResetModifiers();
     return Y;
 }

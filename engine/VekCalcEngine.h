@@ -2,6 +2,7 @@
 // class; everything else goes through the interface.
 #pragma once
 
+#include "LumoAngles.h"
 #include "LumoCalcEngine.h"
 #include "VekPaperTrail.h"
 #include "VekStack.h"
@@ -178,8 +179,7 @@ private:
     void ApplyTopOperator();
     void ApplyBinary(char Code);
 
-    Extended ToRadians(Extended X) const;
-    Extended FromRadians(Extended X) const;
+    TAngleUnit AngleUnit() const;
     Extended Compute(TFunc Func, Extended X);
     // Which of a function's code and label variants the modifiers select now.
     int ModifierVariant(TFunc Func) const;

@@ -32,6 +32,11 @@ Extended CheckedCos(Extended X);
 Extended CheckedArcTan(Extended X);
 // X rounded to the nearest 64-bit integer, ties to even; raises EInvalidOp at 2^63 or beyond.
 std::int64_t CheckedRoundToInt64(Extended X);
+// X, with an exact -0 turned into +0: a product or a sine that is exactly zero has no sign a user
+// should see. A tiny negative value keeps its sign.
+inline Extended WithoutNegativeZero(Extended X) {
+    return X == 0 ? Extended(0) : X;
+}
 // Integer part of X, truncated toward zero.
 Extended IntPart(Extended X);
 // X minus its integer part (same sign as X).

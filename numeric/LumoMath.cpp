@@ -36,6 +36,18 @@ Extended RawLog2(Extended X) {
     return CheckedResult(std::log2(X));
 }
 
+// The powers of ten that Extended holds exactly: 5^27 still fits the 64-bit mantissa, 5^28 does
+// not.
+constexpr int ExactPowersOfTen = 28;
+
+// n when X is exactly 10^n, else -1.
+int ExactDecimalExponent(Extended X) {
+    Extended P = 1;
+    for (int N = 0; N < ExactPowersOfTen && P <= X; ++N, P *= 10)
+        if (P == X) return N;
+    return -1;
+}
+
 // log10(1 + T) and log2(1 + T) without forming 1 + T, which would drop the low bits of a small T.
 Extended Log10OfOnePlus(Extended T) {
     return CheckedResult(std::log1p(T) * Log10OfE);
@@ -217,16 +229,21 @@ Extended RadiansToGrads(Extended X) {
 
 // --- logarithms, powers, hyperbolic functions, gamma ---
 
-// Common logarithm; raises "Value must be > 0" unless X is a positive value.
+// Common logarithm; raises "Value must be > 0" unless X is a positive value. An exact power of
+// ten gives its exponent exactly: the C library's log10l is not exact there on every processor.
 Extended Log10Checked(Extended X) {
     if (!IsPositiveValue(X)) throw EMathError(SValueAboveZero);
+    if (const int N = ExactDecimalExponent(X); N >= 0) return N;
     if (std::fabs(X - 1) < 0.1L) return Log10OfOnePlus(X - 1);
     return RawLog10(X);
 }
 
-// Binary logarithm; raises "Value must be > 0" unless X is a positive value.
+// Binary logarithm; raises "Value must be > 0" unless X is a positive value. An exact power of
+// two gives its exponent exactly.
 Extended Log2Checked(Extended X) {
     if (!IsPositiveValue(X)) throw EMathError(SValueAboveZero);
+    int Exponent;
+    if (std::frexp(X, &Exponent) == 0.5L) return Exponent - 1;
     if (std::fabs(X - 1) < 0.1L) return Log2OfOnePlus(X - 1);
     return RawLog2(X);
 }

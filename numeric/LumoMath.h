@@ -15,6 +15,7 @@ inline constexpr const char* SValueAboveZero = "Value must be > 0";
 inline constexpr const char* SZeroToNegativePower = "Cannot Raise 0 to a Negative Power";
 inline constexpr const char* SInvalidXtoY = "Invalid XtoY";
 inline constexpr const char* SNotDefined = "Not Defined for that Value";
+inline constexpr const char* STanOfRightAngle = "Tangent of Right Angle";
 
 // --- comparison and rounding ---
 bool IsPositiveValue(Extended X);

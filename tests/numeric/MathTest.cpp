@@ -1,3 +1,4 @@
+#include "LumoAngles.h"
 #include "LumoErrors.h"
 #include "LumoFloat.h"
 #include "LumoGlobals.h"
@@ -65,6 +66,18 @@ TEST(MathDomainErrors, EachRoutineRaisesItsMessage) {
     const std::vector<Case> Cases = {
         {"tan 9.3E18", [] { return TanChecked(9.3E18L); }, "Angle Magnitude Too Large"},
         {"tan -2^63", [] { return TanChecked(-MaxTrigArgument); }, "Angle Magnitude Too Large"},
+        {"tan 1E21 degrees", [] { return TanOfAngle(1E21L, TAngleUnit::Degrees); },
+         "Angle Magnitude Too Large"},
+        {"tan 90 degrees", [] { return TanOfAngle(90, TAngleUnit::Degrees); },
+         "Tangent of Right Angle"},
+        {"tan -270 degrees", [] { return TanOfAngle(-270, TAngleUnit::Degrees); },
+         "Tangent of Right Angle"},
+        {"tan -300 grads", [] { return TanOfAngle(-300, TAngleUnit::Grads); },
+         "Tangent of Right Angle"},
+        {"arcsin 1.5 degrees", [] { return ArcSinToAngle(1.5L, TAngleUnit::Degrees); },
+         "Value must be <= 1"},
+        {"arccos -2 grads", [] { return ArcCosToAngle(-2, TAngleUnit::Grads); },
+         "Value must be <= 1"},
         {"arccos 1.0000001", [] { return ArcCosChecked(1.0000001L); }, "Value must be <= 1"},
         {"arccos -1.5", [] { return ArcCosChecked(-1.5L); }, "Value must be <= 1"},
         {"arcsin 1.0000001", [] { return ArcSinChecked(1.0000001L); }, "Value must be <= 1"},
