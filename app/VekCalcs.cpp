@@ -474,7 +474,8 @@ void TVekCalcForm::FormCreate() {
     }
     FPaperBtnVisible = Store.ReadBool("Paper Button Visible", true);
 
-    FEngine->SetAngleMode(Store.ReadBool("Radians", true) ? 1 : 0);
+    FEngine->SetAngleMode(Store.ReadBool("Radians", true) ? lumo::TAngleUnit::Radians
+                                                          : lumo::TAngleUnit::Degrees);
     // A stored value the box cannot show reads as the default.
     const std::int32_t Decimals = Store.ReadInteger("Decimals", 2);
     FEngine->SetDecimals(static_cast<std::uint8_t>(Decimals >= 0 && Decimals <= 18 ? Decimals : 2));
@@ -577,7 +578,7 @@ void TVekCalcForm::FormDestroy() {
 
     TVekStoreCtrl& Store = FDM.StoreCtrl;
     Store.WriteBool("Initial", FInitial);
-    Store.WriteBool("Radians", FEngine->GetAngleMode() == 1);
+    Store.WriteBool("Radians", FEngine->GetAngleMode() == lumo::TAngleUnit::Radians);
     Store.WriteBool("Paper Visible", FPaperVisible);
     Store.WriteBool("Paper Button Visible", FPaperBtnVisible);
     Store.WriteInteger("Decimals", FEngine->GetDecimals());

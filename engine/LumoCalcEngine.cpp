@@ -8,7 +8,6 @@
 #include "LumoMath.h"
 #include "VekCalcEngine.h"
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -20,7 +19,6 @@ namespace {
 // The engine's own calculation messages.
 constexpr const char* SInvalidEquation = "Invalid Equation";
 constexpr const char* SDivisionByZero = "Division by Zero";
-constexpr const char* SSquareRootOfNegative = "Square Root of Negative";
 
 constexpr const char* SErrorDisplay = "Error!";
 constexpr const char* SErrorLine = "- - - - ERROR - - - -";
@@ -29,9 +27,6 @@ constexpr const char* SSeparatorLine = "- - - - - - - - - - -";
 bool IsOneOf(char C, std::string_view Set) {
     return Set.find(C) != std::string_view::npos;
 }
-
-// The operator-stack codes of pending prefix functions.
-constexpr std::string_view PrefixFunctionCodes = "SsRrCcDdTtUuLlNnWwQqafigGA";
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(
@@ -111,37 +106,30 @@ void TVekCalcEngine::ShowTopOperand() {
     SetDisplayText(FOperands.Empty() ? std::string("0") : FormatValue(FOperands.Top()));
 }
 
-void TVekCalcEngine::AppendToEntry(char C) {
-    if (FLastKey == '=') {
-        // A result is showing: a new number starts a new calculation.
-        ResetModifiers();
-        FOperands.Clear();
-        FOperators.Clear();
-        FEntry.clear();
-        FLastKey = ' ';
-    }
-    if ((C == '+' || C == '-') && FLastKey != 'E')
-        FEntry.insert(FEntry.begin(), C);
-    else
-        FEntry.push_back(C);
-
-    // Two signs in front cancel ("--", "-+"); "+-" is a minus. "++" stays as typed.
-    if (FEntry == "--" || FEntry == "-+")
-        FEntry.clear();
-    else if (FEntry == "+-")
-        FEntry = "-";
-
-    SetDisplayText(FEntry);
+// A key that edits the entry while a result is showing starts a new calculation.
+void TVekCalcEngine::StartEntryKey() {
+    if (FLastKey != '=') return;
     ResetModifiers();
-    FLastKey = C;
+    FOperands.Clear();
+    FOperators.Clear();
+    FEntry.Clear();
+    FLastKey = ' ';
+}
+
+void TVekCalcEngine::AppendSign(char Sign) {
+    StartEntryKey();
+    FEntry.AddSign(Sign);
+    SetDisplayText(FEntry.Text());
+    ResetModifiers();
+    FLastKey = Sign;
 }
 
 void TVekCalcEngine::FlushEntry() {
-    if (FEntry.empty()) return;
-    const Extended X = ParseFloatText(FEntry);
+    if (FEntry.Empty()) return;
+    const Extended X = FEntry.Value();
     FOperands.Push(X);
     AddTrailValue(X);
-    FEntry.clear();
+    FEntry.Clear();
 }
 
 void TVekCalcEngine::AddTrailLine(const std::string& Text, bool IsOperator) {
@@ -180,82 +168,55 @@ template <class Step> bool TVekCalcEngine::Guarded(Step&& Body) {
 // Number entry
 
 Extended TVekCalcEngine::GetValue() {
-    if (!FEntry.empty()) {
-        try {
-            return ParseFloatText(FEntry);
-        } catch (const EConvertError&) {
-            FEntry.clear();
-            return 0;
-        }
-    }
+    if (!FEntry.Empty()) return FEntry.ValueOrDrop();
     return FOperands.Empty() ? 0 : FOperands.Top();
 }
 
 void TVekCalcEngine::EnterDigit(std::uint8_t Digit) {
     if (Digit > 9) return;
-    if (FEntry == "0") FEntry.clear();
-    AppendToEntry(static_cast<char>('0' + Digit));
-    // A value of zero without a decimal point collapses to a lone zero, keeping its sign; the
-    // display keeps what was typed.
-    if (FEntry.find(DecimalSeparator) == std::string::npos && GetValue() == 0)
-        FEntry = (!FEntry.empty() && FEntry[0] == '-') ? "-0" : "0";
+    StartEntryKey();
+    SetDisplayText(FEntry.AddDigit(Digit));
+    ResetModifiers();
+    FLastKey = static_cast<char>('0' + Digit);
 }
 
 void TVekCalcEngine::EnterDecimalPoint() {
     FLastKey = '.';
-    if (FEntry.find(DecimalSeparator) == std::string::npos) {
-        if (FEntry.empty()) FEntry = "0";
-        FEntry.push_back(DecimalSeparator);
-    }
+    FEntry.AddDecimalPoint();
     ResetModifiers();
-    SetDisplayText(FEntry);
+    SetDisplayText(FEntry.Text());
 }
 
 void TVekCalcEngine::EnterThousandSeparator() {
     FLastKey = ',';
-    if (!FEntry.empty()) FEntry.push_back(ThousandSeparator);
+    FEntry.AddThousandSeparator();
     ResetModifiers();
-    SetDisplayText(FEntry);
+    SetDisplayText(FEntry.Text());
 }
 
 void TVekCalcEngine::EnterExponent() {
-    if (FEntry.find('E') != std::string::npos) return;
-    FEntry.push_back('E');
-    SetDisplayText(FEntry);
+    if (!FEntry.AddExponentMark()) return;
+    SetDisplayText(FEntry.Text());
     ResetModifiers();
     FLastKey = 'E';
 }
 
 void TVekCalcEngine::BackSpace() {
-    if (!FEntry.empty()) {
-        FEntry.pop_back();
-        SetDisplayText(FEntry);
-    }
+    if (FEntry.DropLast()) SetDisplayText(FEntry.Text());
     ResetModifiers();
 }
 
 void TVekCalcEngine::ChangeSign() {
-    if (!FEntry.empty()) {
-        const auto ExpPos = FEntry.find('E');
-        if (ExpPos != std::string::npos) {
-            const int P = static_cast<int>(ExpPos) + 1;
-            const std::int64_t E = ParseIntText(TextAfterPos(FEntry, P));
-            FEntry = LeftPart(FEntry, P) + (E == 0 ? std::string("-") : Int64ToText(-E));
-        } else if (ParseFloatText(FEntry) == 0) {
-            FEntry = "-";
-        } else if (FEntry[0] == '-') {
-            FEntry.erase(0, 1);
-        } else {
-            FEntry.insert(FEntry.begin(), '-');
-        }
-        SetDisplayText(FEntry);
+    if (!FEntry.Empty()) {
+        FEntry.ChangeSign();
+        SetDisplayText(FEntry.Text());
         FLastKey = ' ';
         return;
     }
 
     const Extended X = FOperands.Empty() ? Extended(0) : -FOperands.Top();
     SetDisplayText(FormatValue(X));
-    FEntry.clear();
+    FEntry.Clear();
     if (FOperands.Empty())
         FOperands.Push(X);
     else
@@ -267,7 +228,7 @@ void TVekCalcEngine::ChangeSign() {
 void TVekCalcEngine::EnterValue(Extended X) {
     Guarded([&] {
         SetDisplayText(FormatValue(X));
-        FEntry.clear();
+        FEntry.Clear();
         FOperands.Push(X);
         FLastKey = ' ';
         AddTrailLine(FDisplay, false);
@@ -278,7 +239,7 @@ void TVekCalcEngine::EnterValueText(const std::string& Text) {
     Guarded([&] {
         const Extended X = ParseFloatText(Text);
         SetDisplayText(FormatValue(X));
-        FEntry.clear();
+        FEntry.Clear();
         FOperands.Push(X);
         FLastKey = ' ';
     });
@@ -287,7 +248,7 @@ void TVekCalcEngine::EnterValueText(const std::string& Text) {
 void TVekCalcEngine::Clear() {
     ResetModifiers();
     FLastKey = ' ';
-    FEntry.clear();
+    FEntry.Clear();
     SetDisplayText("0");
 }
 
@@ -295,7 +256,7 @@ void TVekCalcEngine::AllClear() {
     ResetModifiers();
     FOperands.Clear();
     FOperators.Clear();
-    FEntry.clear();
+    FEntry.Clear();
     SetDisplayText("0");
     FLastError.clear();
     FLastKey = ' ';
@@ -315,8 +276,8 @@ void TVekCalcEngine::SetDecimals(std::uint8_t Value) {
 void TVekCalcEngine::OperatorKey(char Op) {
     // A sign typed where no operand can stand belongs to the number that follows.
     if ((Op == '+' || Op == '-') &&
-        ((FEntry.empty() && FOperands.Empty()) || IsOneOf(FLastKey, "(*+-/^@E"))) {
-        AppendToEntry(Op);
+        ((FEntry.Empty() && FOperands.Empty()) || IsOneOf(FLastKey, "(*+-/^@E"))) {
+        AppendSign(Op);
         return;
     }
     Guarded([&] {
@@ -344,11 +305,11 @@ void TVekCalcEngine::ApplyTopOperator() {
     Guarded([&] {
         if (IsOneOf(Code, "+-*/^%") || (Code == '@' && FOperands.Count() >= 2)) {
             ApplyBinary(Code);
-        } else if (IsOneOf(Code, PrefixFunctionCodes)) {
+        } else if (const TVekFuncCode Prefix = FindFunctionCode(Code); Prefix.Function) {
             // A prefix function with nothing to work on is an incomplete equation.
             if (FOperands.Empty()) throw EMathError(SInvalidEquation);
             FOperators.Pop();
-            ApplyPrefixCode(Code);
+            ApplyPrefixCode(Prefix);
         } else {
             // "(", a root with one operand, and anything unknown are only popped.
             FOperators.Pop();
@@ -399,12 +360,12 @@ void TVekCalcEngine::ApplyBinary(char Code) {
 
 void TVekCalcEngine::OpenBracket() {
     // A lone minus before a bracket negates the whole bracket.
-    if (FEntry == "-") {
+    if (FEntry.IsLoneMinus()) {
         EnterDigit(1);
         Multiply();
     }
     // There is no implied multiplication: a number typed before "(" is dropped.
-    FEntry.clear();
+    FEntry.Clear();
     FOperators.Push('(');
     ShowTopOperand();
     AddTrailLine("(", true);
@@ -462,17 +423,17 @@ void TVekCalcEngine::Percent() {
     // Percent of the pending operand. Deliberately outside the error guard: an overflow here
     // reaches the caller.
     Extended X = 0;
-    if (!FEntry.empty()) {
-        X = ParseFloatText(FEntry);
+    if (!FEntry.Empty()) {
+        X = FEntry.Value();
         if (FOperatorSameLine) {
-            AddTrailLine(FEntry + "%", false);
+            AddTrailLine(FEntry.Text() + "%", false);
         } else {
-            AddTrailLine(FEntry, false);
+            AddTrailLine(FEntry.Text(), false);
             AddTrailLine("%", false);
         }
         X = FOperands.Empty() ? Extended(0) : CheckedMul(CheckedMul(FOperands.Top(), X), 0.01L);
         SetDisplayText(FormatValue(X));
-        FEntry.clear();
+        FEntry.Clear();
         FOperands.Push(X);
         return;
     }
@@ -482,7 +443,7 @@ void TVekCalcEngine::Percent() {
     }
     AddTrailLine("%", false);
     SetDisplayText(FormatValue(X));
-    FEntry.clear();
+    FEntry.Clear();
     if (FOperands.Empty())
         FOperands.Push(X);
     else
@@ -492,137 +453,45 @@ void TVekCalcEngine::Percent() {
 // ---------------------------------------------------------------------------------------------
 // Functions
 
-// Stored modes other than 0 and 2 compute in radians, as they always have.
+// Modes other than degrees and grads, which only a cast from a stored byte can give, compute in
+// radians, as they always have.
 TAngleUnit TVekCalcEngine::AngleUnit() const {
     switch (FAngleMode) {
-    case 0:
-        return TAngleUnit::Degrees;
-    case 2:
-        return TAngleUnit::Grads;
+    case TAngleUnit::Degrees:
+    case TAngleUnit::Grads:
+        return FAngleMode;
     default:
         return TAngleUnit::Radians;
     }
 }
 
+const TVekFuncVariant& TVekCalcEngine::SelectedVariant(TVekFunc Func) const {
+    return FunctionOf(Func).Variant(FInverse, FHyperbolic);
+}
+
+std::string TVekCalcEngine::Label(TVekFunc Func) const {
+    return SelectedVariant(Func).Label;
+}
+
 // The compute step of a function: reads the modifiers as they are now, then clears them.
-Extended TVekCalcEngine::Compute(TFunc Func, Extended X) {
-    const bool Inv = FInverse;
-    const bool Hyp = FHyperbolic;
-    Extended Y = 0;
-    switch (Func) {
-    case TFunc::Sin:
-        Y = Inv ? (Hyp ? ArcSinhValue(X) : ArcSinToAngle(X, AngleUnit()))
-                : (Hyp ? SinhValue(X) : SinOfAngle(X, AngleUnit()));
-        break;
-    case TFunc::Cos:
-        Y = Inv ? (Hyp ? ArcCoshChecked(X) : ArcCosToAngle(X, AngleUnit()))
-                : (Hyp ? CoshValue(X) : CosOfAngle(X, AngleUnit()));
-        break;
-    case TFunc::Tan:
-        Y = Inv ? (Hyp ? ArcTanhChecked(X) : ArcTanToAngle(X, AngleUnit()))
-                : (Hyp ? TanhChecked(X) : TanOfAngle(X, AngleUnit()));
-        break;
-    case TFunc::Log10:
-        Y = Inv ? RaiseToPower(10, X) : Log10Checked(X);
-        break;
-    case TFunc::Ln:
-        Y = Inv ? CheckedExp(X) : CheckedLn(X);
-        break;
-    case TFunc::Log2:
-        Y = Inv ? TwoToPower(X) : Log2Checked(X);
-        break;
-    case TFunc::SquareRoot:
-        if (!(X >= 0)) throw EMathError(SSquareRootOfNegative);
-        Y = CheckedSqrt(X);
-        break;
-    case TFunc::Square:
-        Y = CheckedMul(X, X);
-        break;
-    case TFunc::Abs:
-        Y = std::fabs(X);
-        break;
-    case TFunc::Floor:
-        Y = FloorValue(X);
-        break;
-    case TFunc::Ceiling:
-        Y = CeilValue(X);
-        break;
-    case TFunc::Sign:
-        Y = SignOfValue(X);
-        break;
-    case TFunc::Gamma:
-        Y = GammaChecked(X);
-        break;
-    case TFunc::LnGamma:
-        Y = LnGammaChecked(X);
-        break;
-    }
-    Y = WithoutNegativeZero(CheckedResult(Y));
+Extended TVekCalcEngine::Compute(TVekFunc Func, Extended X) {
+    const Extended Y = SelectedVariant(Func).Compute(X, AngleUnit());
+    const Extended Result = WithoutNegativeZero(CheckedResult(Y));
     ResetModifiers();
-    return Y;
-}
-
-namespace {
-
-// Each function's operator-stack codes and paper-trail labels, by modifier variant: plain,
-// inverse, hyperbolic, both. A function with fewer variants ignores the modifiers it lacks
-// (the logarithms ignore Hyperbolic), so the variant is taken modulo their count.
-struct TFuncNames {
-    std::string_view Codes;
-    std::array<const char*, 4> Labels;
-};
-
-const TFuncNames& NamesOf(int Func) {
-    static const TFuncNames Names[] = {
-        {"SsRr", {"sin", "arcsin", "sinh", "arsinh"}},
-        {"CcDd", {"cos", "arccos", "cosh", "arcosh"}},
-        {"TtUu", {"tan", "arctan", "tanh", "artanh"}},
-        {"Ll", {"log", "10^x"}},
-        {"Nn", {"ln", "e^x"}},
-        {"Ww", {"log2", "2^x"}},
-        {"Q", {"sqrt"}},
-        {"q", {"x^2"}},
-        {"a", {"abs"}},
-        {"f", {"floor"}},
-        {"i", {"ceiling"}},
-        {"g", {"sign"}},
-        {"G", {"gamma"}},
-        {"A", {"ln gamma"}},
-    };
-    return Names[Func];
-}
-
-constexpr int FuncCount = 14;
-
-} // namespace
-
-int TVekCalcEngine::ModifierVariant(TFunc Func) const {
-    const int Variant = (FInverse ? 1 : 0) + (FHyperbolic ? 2 : 0);
-    return Variant % static_cast<int>(NamesOf(static_cast<int>(Func)).Codes.size());
-}
-
-char TVekCalcEngine::PrefixCode(TFunc Func) const {
-    return NamesOf(static_cast<int>(Func)).Codes[static_cast<std::size_t>(ModifierVariant(Func))];
-}
-
-std::string TVekCalcEngine::Label(TFunc Func) const {
-    return NamesOf(static_cast<int>(Func)).Labels[static_cast<std::size_t>(ModifierVariant(Func))];
+    return Result;
 }
 
 // A pending prefix function reaches its operand: the code carries the modifiers it was keyed
 // with (a plain code takes whatever modifiers are on now).
-void TVekCalcEngine::ApplyPrefixCode(char Code) {
-    TFunc Func = TFunc::Abs;
-    for (int Index = 0; Index < FuncCount; ++Index)
-        if (IsOneOf(Code, NamesOf(Index).Codes)) Func = static_cast<TFunc>(Index);
-    if (IsOneOf(Code, "sctlnwrdu")) FInverse = true;
-    if (IsOneOf(Code, "RDUrdu")) FHyperbolic = true;
-    FOperands.Top() = Compute(Func, FOperands.Top());
+void TVekCalcEngine::ApplyPrefixCode(const TVekFuncCode& Code) {
+    if (Code.Inverse) FInverse = true;
+    if (Code.Hyperbolic) FHyperbolic = true;
+    FOperands.Top() = Compute(Code.Function->Func, FOperands.Top());
 }
 
-void TVekCalcEngine::PushPrefixFunction(TFunc Func, bool ResetAfterLabel) {
-    FEntry.clear();
-    FOperators.Push(PrefixCode(Func));
+void TVekCalcEngine::PushPrefixFunction(TVekFunc Func, bool ResetAfterLabel) {
+    FEntry.Clear();
+    FOperators.Push(SelectedVariant(Func).Code);
     AddTrailLine(Label(Func), false);
     if (ResetAfterLabel) ResetModifiers();
     ShowTopOperand();
@@ -631,8 +500,8 @@ void TVekCalcEngine::PushPrefixFunction(TFunc Func, bool ResetAfterLabel) {
 
 bool TVekCalcEngine::TakeArgument(Extended& X, bool& HadArgument) {
     HadArgument = true;
-    if (!FEntry.empty()) {
-        X = ParseFloatText(FEntry);
+    if (!FEntry.Empty()) {
+        X = FEntry.Value();
         AddTrailValue(X);
         return true;
     }
@@ -647,89 +516,76 @@ bool TVekCalcEngine::TakeArgument(Extended& X, bool& HadArgument) {
 
 void TVekCalcEngine::ShowResult(Extended Y, bool PushResult) {
     SetDisplayText(FormatValue(Y));
-    FEntry.clear();
+    FEntry.Clear();
     if (PushResult)
         FOperands.Push(Y);
     else
         FOperands.Top() = Y;
 }
 
-// Trigonometric and logarithmic keys: the label goes before the computation.
-void TVekCalcEngine::FunctionKey(TFunc Func) {
+// A function key of the table: in prefix mode it pushes its code; otherwise it computes at once,
+// the label before the computation or after the result, as its kind says.
+void TVekCalcEngine::FunctionKey(TVekFunc Func) {
+    const TVekFuncKind Kind = FunctionOf(Func).Kind;
     if (FPrefixFunctions) {
-        PushPrefixFunction(Func, false);
+        PushPrefixFunction(Func, Kind == TVekFuncKind::ModifierFree);
         return;
     }
+    const bool LabelFirst = Kind != TVekFuncKind::ModifierFree;
     Guarded([&] {
         Extended X;
         bool HadArgument;
         const bool PushResult = TakeArgument(X, HadArgument);
-        AddTrailLine(Label(Func), false);
-        const bool IsLog = Func == TFunc::Log10 || Func == TFunc::Ln || Func == TFunc::Log2;
-        // With nothing to work on a logarithm gives 0; the trigonometric keys compute f(0).
-        const Extended Y = (IsLog && !HadArgument) ? Extended(0) : Compute(Func, X);
-        ShowResult(Y, PushResult);
+        if (LabelFirst) AddTrailLine(Label(Func), false);
+        // With nothing to work on only the trigonometric functions compute (cos gives 1).
+        const bool Computes = HadArgument || Kind == TVekFuncKind::Trigonometric;
+        ShowResult(Computes ? Compute(Func, X) : Extended(0), PushResult);
     });
-    FLastKey = ' ';
-}
-
-// Abs, floor, ceiling, sign, gamma and ln gamma: the label follows the result (or the error).
-void TVekCalcEngine::ModifierFreeFunctionKey(TFunc Func) {
-    if (FPrefixFunctions) {
-        PushPrefixFunction(Func, true);
-        return;
-    }
-    Guarded([&] {
-        Extended X;
-        bool HadArgument;
-        const bool PushResult = TakeArgument(X, HadArgument);
-        ShowResult(HadArgument ? Compute(Func, X) : Extended(0), PushResult);
-    });
-    AddTrailLine(Label(Func), false);
+    if (!LabelFirst) AddTrailLine(Label(Func), false);
     FLastKey = ' ';
 }
 
 void TVekCalcEngine::Sin() {
-    FunctionKey(TFunc::Sin);
+    FunctionKey(TVekFunc::Sin);
 }
 void TVekCalcEngine::Cos() {
-    FunctionKey(TFunc::Cos);
+    FunctionKey(TVekFunc::Cos);
 }
 void TVekCalcEngine::Tan() {
-    FunctionKey(TFunc::Tan);
+    FunctionKey(TVekFunc::Tan);
 }
 void TVekCalcEngine::Log10() {
-    FunctionKey(TFunc::Log10);
+    FunctionKey(TVekFunc::Log10);
 }
 void TVekCalcEngine::Ln() {
-    FunctionKey(TFunc::Ln);
+    FunctionKey(TVekFunc::Ln);
 }
 void TVekCalcEngine::Log2() {
-    FunctionKey(TFunc::Log2);
+    FunctionKey(TVekFunc::Log2);
 }
 void TVekCalcEngine::Abs() {
-    ModifierFreeFunctionKey(TFunc::Abs);
+    FunctionKey(TVekFunc::Abs);
 }
 void TVekCalcEngine::Floor() {
-    ModifierFreeFunctionKey(TFunc::Floor);
+    FunctionKey(TVekFunc::Floor);
 }
 void TVekCalcEngine::Ceiling() {
-    ModifierFreeFunctionKey(TFunc::Ceiling);
+    FunctionKey(TVekFunc::Ceiling);
 }
 void TVekCalcEngine::Sign() {
-    ModifierFreeFunctionKey(TFunc::Sign);
+    FunctionKey(TVekFunc::Sign);
 }
 void TVekCalcEngine::Gamma() {
-    ModifierFreeFunctionKey(TFunc::Gamma);
+    FunctionKey(TVekFunc::Gamma);
 }
 void TVekCalcEngine::LnGamma() {
-    ModifierFreeFunctionKey(TFunc::LnGamma);
+    FunctionKey(TVekFunc::LnGamma);
 }
 
 void TVekCalcEngine::SquareRoot() {
     if (FInverse) {
         if (FPrefixFunctions) {
-            PushPrefixFunction(TFunc::Square, true);
+            PushPrefixFunction(TVekFunc::Square, true);
         } else {
             ResetModifiers();
             Square();
@@ -737,7 +593,7 @@ void TVekCalcEngine::SquareRoot() {
         return;
     }
     if (FPrefixFunctions) {
-        PushPrefixFunction(TFunc::SquareRoot, true);
+        PushPrefixFunction(TVekFunc::SquareRoot, true);
         return;
     }
     // The label follows the result, but precedes the error line when the root fails.
@@ -748,15 +604,15 @@ void TVekCalcEngine::SquareRoot() {
         const bool PushResult = TakeArgument(X, HadArgument);
         Extended Y;
         try {
-            Y = Compute(TFunc::SquareRoot, X);
+            Y = Compute(TVekFunc::SquareRoot, X);
         } catch (...) {
-            AddTrailLine(Label(TFunc::SquareRoot), false);
+            AddTrailLine(Label(TVekFunc::SquareRoot), false);
             LabelWritten = true;
             throw;
         }
         ShowResult(Y, PushResult);
     });
-    if (!LabelWritten) AddTrailLine(Label(TFunc::SquareRoot), false);
+    if (!LabelWritten) AddTrailLine(Label(TVekFunc::SquareRoot), false);
     FLastKey = ' ';
 }
 
@@ -770,9 +626,10 @@ void TVekCalcEngine::Square() {
         Extended X;
         bool HadArgument;
         const bool PushResult = TakeArgument(X, HadArgument);
-        ShowResult(CheckedMul(X, X), PushResult);
+        // The row's step without Compute: the square key leaves Hyperbolic as it is.
+        ShowResult(FunctionOf(TVekFunc::Square).Plain().Compute(X, AngleUnit()), PushResult);
     });
-    AddTrailLine("x^2", false);
+    AddTrailLine(Label(TVekFunc::Square), false);
     FLastKey = ' ';
 }
 
@@ -819,7 +676,7 @@ void TVekCalcEngine::ToggleHyperbolic() {
 void TVekCalcEngine::EnterConstant(Extended X) {
     SetDisplayText(FormatValue(X));
     AddTrailLine(FDisplay, false);
-    FEntry.clear();
+    FEntry.Clear();
     FOperands.Push(X);
     FLastKey = ' ';
 }
@@ -850,30 +707,32 @@ void TVekCalcEngine::EnterRandom() {
     EnterConstant(R < 1 ? R : std::nextafter(Extended(1), Extended(0)));
 }
 
-void TVekCalcEngine::SetAngleMode(std::uint8_t Mode) {
+void TVekCalcEngine::SetAngleMode(TAngleUnit Mode) {
     if (Mode == FAngleMode) return;
     FAngleMode = Mode;
     Fire(FOnAngleModeChange);
 }
 
+// Any mode but radians and grads, an unnamed one included, reads "deg".
 std::string TVekCalcEngine::GetAngleModeText() const {
     switch (FAngleMode) {
-    case 1:
+    case TAngleUnit::Radians:
         return "rad";
-    case 2:
+    case TAngleUnit::Grads:
         return "gra";
     default:
         return "deg";
     }
 }
 
+// Degrees, radians, grads when they take part, then degrees again; an unnamed mode goes to degrees.
 void TVekCalcEngine::NextAngleMode() {
-    if (FAngleMode == 0)
-        FAngleMode = 1;
-    else if (FAngleMode == 1 && FUseGrads)
-        FAngleMode = 2;
+    if (FAngleMode == TAngleUnit::Degrees)
+        FAngleMode = TAngleUnit::Radians;
+    else if (FAngleMode == TAngleUnit::Radians && FUseGrads)
+        FAngleMode = TAngleUnit::Grads;
     else
-        FAngleMode = 0;
+        FAngleMode = TAngleUnit::Degrees;
     AddTrailLine(GetAngleModeText(), false);
     Fire(FOnAngleModeChange);
 }
@@ -916,7 +775,7 @@ void TVekCalcEngine::MemorySubtract() {
 
 void TVekCalcEngine::MemoryRecall() {
     SetDisplayText(FormatValue(FMemory));
-    FEntry.clear();
+    FEntry.Clear();
     FOperands.Push(FMemory);
     ResetModifiers();
     AddTrailLine("MR", false);

@@ -3,6 +3,7 @@
 // never draws anything.
 #pragma once
 
+#include "LumoAngles.h"
 #include "LumoTypes.h"
 
 #include <cstdint>
@@ -78,8 +79,8 @@ public:
     virtual void SetMemory(Extended X) = 0;
     virtual std::string GetMemoryText() const = 0;
     virtual Extended GetMemory() const = 0;
-    virtual void SetAngleMode(std::uint8_t Mode) = 0;
-    virtual std::uint8_t GetAngleMode() const = 0;
+    virtual void SetAngleMode(TAngleUnit Mode) = 0;
+    virtual TAngleUnit GetAngleMode() const = 0;
     virtual void NextAngleMode() = 0;
     virtual std::string GetAngleModeText() const = 0;
     virtual void SetUseGrads(bool Value) = 0;

@@ -4,6 +4,8 @@
 
 #include "LumoAngles.h"
 #include "LumoCalcEngine.h"
+#include "VekEntry.h"
+#include "VekFunctions.h"
 #include "VekPaperTrail.h"
 #include "VekStack.h"
 
@@ -70,8 +72,8 @@ public:
     void SetMemory(Extended X) override;
     std::string GetMemoryText() const override { return FormatValue(FMemory); }
     Extended GetMemory() const override { return FMemory; }
-    void SetAngleMode(std::uint8_t Mode) override;
-    std::uint8_t GetAngleMode() const override { return FAngleMode; }
+    void SetAngleMode(TAngleUnit Mode) override;
+    TAngleUnit GetAngleMode() const override { return FAngleMode; }
     void NextAngleMode() override;
     std::string GetAngleModeText() const override;
     void SetUseGrads(bool Value) override { FUseGrads = Value; }
@@ -140,33 +142,16 @@ public:
     std::size_t OperandCapacity() const { return FOperands.Capacity(); }
     std::int32_t OperandCount() const { return FOperands.Count(); }
     std::int32_t OperatorCount() const { return FOperators.Count(); }
-    const std::string& Entry() const { return FEntry; }
+    const std::string& Entry() const { return FEntry.Text(); }
 
 private:
-    // The one-argument functions; each key and each prefix code maps onto one of them.
-    enum class TFunc {
-        Sin,
-        Cos,
-        Tan,
-        Log10,
-        Ln,
-        Log2,
-        SquareRoot,
-        Square,
-        Abs,
-        Floor,
-        Ceiling,
-        Sign,
-        Gamma,
-        LnGamma
-    };
-
     void Fire(const TVekEngineEvent& Event);
     void ResetModifiers();
     void SetDisplayText(const std::string& Text);
     std::string FormatValue(Extended X) const;
     void ShowTopOperand();
-    void AppendToEntry(char C);
+    void StartEntryKey();
+    void AppendSign(char Sign);
     void FlushEntry();
     void AddTrailLine(const std::string& Text, bool IsOperator);
     void AddTrailValue(Extended X);
@@ -180,15 +165,13 @@ private:
     void ApplyBinary(char Code);
 
     TAngleUnit AngleUnit() const;
-    Extended Compute(TFunc Func, Extended X);
-    // Which of a function's code and label variants the modifiers select now.
-    int ModifierVariant(TFunc Func) const;
-    char PrefixCode(TFunc Func) const;
-    std::string Label(TFunc Func) const;
-    void ApplyPrefixCode(char Code);
-    void FunctionKey(TFunc Func);
-    void ModifierFreeFunctionKey(TFunc Func);
-    void PushPrefixFunction(TFunc Func, bool ResetAfterLabel);
+    // The variant of a function that the modifiers select now.
+    const TVekFuncVariant& SelectedVariant(TVekFunc Func) const;
+    std::string Label(TVekFunc Func) const;
+    Extended Compute(TVekFunc Func, Extended X);
+    void ApplyPrefixCode(const TVekFuncCode& Code);
+    void FunctionKey(TVekFunc Func);
+    void PushPrefixFunction(TVekFunc Func, bool ResetAfterLabel);
     // Takes the operand of a postfix function: the entry (listed on the trail), else the top
     // operand, else 0. Returns whether the result must be pushed rather than replace the top.
     bool TakeArgument(Extended& X, bool& HadArgument);
@@ -196,11 +179,11 @@ private:
     void MemoryAccumulate(int Direction, const char* Label);
     void EnterConstant(Extended X);
 
-    std::string FEntry;
+    TVekEntry FEntry;
     std::string FDisplay = "0";
     std::string FLastError;
     char FLastKey = ' ';
-    std::uint8_t FAngleMode = 1;
+    TAngleUnit FAngleMode = TAngleUnit::Radians;
     bool FInverse = false;
     bool FHyperbolic = false;
     Extended FMemory = 0;

@@ -210,7 +210,7 @@ void PressKey(IVekCalcEngine& E, std::uint8_t Key, TKeyReader& In) {
     case 69: E.SetExpLowerLimit(In.EdgeValue()); break;
     case 70: E.SetExpUpperLimit(In.EdgeValue()); break;
     case 71: E.SetDisplayWidth(In.Byte()); break;
-    case 72: E.SetAngleMode(In.Byte()); break;
+    case 72: E.SetAngleMode(static_cast<lumo::TAngleUnit>(In.Byte())); break; // unnamed modes too
     case 73: E.NextAngleMode(); break;
     case 74: E.SetUseGrads(In.Bit()); break;
     case 75: E.SetThousandSeparators(In.Bit()); break;

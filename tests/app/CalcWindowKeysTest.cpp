@@ -285,7 +285,7 @@ TEST_F(CalcWindowTest, AngleButtonShowsTheMode) {
     TVekCalcButton* Rad = Find("RadBtn");
     EXPECT_EQ(Rad->Caption().toStdString(), "rad");
     Click("RadBtn");
-    EXPECT_EQ(Form->Engine().GetAngleMode(), 0);
+    EXPECT_EQ(Form->Engine().GetAngleMode(), lumo::TAngleUnit::Degrees);
     EXPECT_EQ(Rad->Caption().toStdString(), "deg");
     Click("RadBtn");
     EXPECT_EQ(Rad->Caption().toStdString(), "rad");

@@ -42,7 +42,7 @@ TEST_F(CalcWindowTest, EverySettingIsWrittenByOneRunAndReadByTheNext) {
     const std::vector<Case> Cases = {
         {"Radians", "0",
          [&](auto&) {
-             EXPECT_EQ(Form->Engine().GetAngleMode(), 0);
+             EXPECT_EQ(Form->Engine().GetAngleMode(), lumo::TAngleUnit::Degrees);
              EXPECT_EQ(Button("RadBtn")->Caption().toStdString(), "deg");
          }},
         {"Decimals", "5",

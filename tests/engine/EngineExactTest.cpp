@@ -23,7 +23,7 @@ protected:
     Extended Apply(Extended X, void (lumo::IVekCalcEngine::*Key)(), TAngleUnit Unit,
                    bool Inverse = false) {
         Engine->AllClear();
-        Engine->SetAngleMode(static_cast<std::uint8_t>(Unit));
+        Engine->SetAngleMode(Unit);
         Engine->EnterValue(X);
         if (Inverse) Engine->ToggleInverse();
         ((*Engine).*Key)();
@@ -76,7 +76,7 @@ TEST_F(ExactAnswers, RightAngleGridInGrads) {
 }
 
 TEST_F(ExactAnswers, TangentOfRightAngleTakesTheErrorPath) {
-    Engine->SetAngleMode(0);
+    Engine->SetAngleMode(TAngleUnit::Degrees);
     Keys("90 tan");
     EXPECT_EQ(Engine->GetDisplayText(), "Error!");
     EXPECT_EQ(Engine->GetLastError(), "Tangent of Right Angle");
@@ -140,7 +140,7 @@ TEST_F(ExactAnswers, PowersOfTenAndTwoThroughTheLogarithms) {
 }
 
 TEST_F(ExactAnswers, ExactZeroHasNoSign) {
-    Engine->SetAngleMode(0);
+    Engine->SetAngleMode(TAngleUnit::Degrees);
     EXPECT_EQ(Keys("180 sin"), "0.0000");
     EXPECT_EQ(Keys("AC 90 cos"), "0.0000");
     EXPECT_EQ(Keys("AC 0 - 1 = * 0 ="), "0.0000");

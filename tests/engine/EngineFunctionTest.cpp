@@ -19,7 +19,7 @@ class Function : public EngineTest, public ::testing::WithParamInterface<FuncCas
 
 TEST_P(Function, Computes) {
     const FuncCase& C = GetParam();
-    Engine->SetAngleMode(C.Angle);
+    Engine->SetAngleMode(static_cast<lumo::TAngleUnit>(C.Angle));
     Engine->SetPrefixFunctions(C.Prefix);
     EXPECT_EQ(Keys(C.Keys), C.Display) << C.Keys;
     EXPECT_FALSE(Engine->GetInverse());
@@ -158,7 +158,7 @@ TEST_F(EngineTest, ModifierEventsAndPrefixKeysThatKeepThem) {
 }
 
 TEST_F(EngineTest, AngleModeCycle) {
-    Engine->SetAngleMode(1);
+    Engine->SetAngleMode(lumo::TAngleUnit::Radians);
     EXPECT_TRUE(Events.empty());
     Keys("angle");
     EXPECT_EQ(Engine->GetAngleModeText(), "deg");
@@ -170,10 +170,11 @@ TEST_F(EngineTest, AngleModeCycle) {
     Keys("angle");
     EXPECT_EQ(Trail, (Lines{"deg", "rad", "gra", "deg"}));
     EXPECT_EQ(Count("angle"), 4);
-    Engine->SetAngleMode(7);
+    // A mode cast from an unknown stored byte reads "deg" and steps on to degrees.
+    Engine->SetAngleMode(static_cast<lumo::TAngleUnit>(7));
     EXPECT_EQ(Engine->GetAngleModeText(), "deg");
     Keys("angle");
-    EXPECT_EQ(Engine->GetAngleMode(), 0);
+    EXPECT_EQ(Engine->GetAngleMode(), lumo::TAngleUnit::Degrees);
 }
 
 TEST_F(EngineTest, ConstantsPushTheirValueAndListIt) {

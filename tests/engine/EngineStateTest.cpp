@@ -7,7 +7,7 @@ TEST(EngineDefaults, FreshEngine) {
     const auto Engine = lumo::CreateCalcEngine();
     EXPECT_EQ(Engine->GetDisplayText(), "0");
     EXPECT_EQ(Engine->GetValue(), 0);
-    EXPECT_EQ(Engine->GetAngleMode(), 1);
+    EXPECT_EQ(Engine->GetAngleMode(), lumo::TAngleUnit::Radians);
     EXPECT_EQ(Engine->GetDecimals(), 4);
     EXPECT_TRUE(Engine->GetThousandSeparators());
     EXPECT_TRUE(Engine->GetBinaryPercent());
@@ -53,12 +53,12 @@ TEST_F(EngineTest, DeepBracketsNeverOverflow) {
 }
 
 TEST_F(EngineTest, AngleModeEventsOnlyOnChange) {
-    Engine->SetAngleMode(1);
-    Engine->SetAngleMode(0);
-    Engine->SetAngleMode(0);
+    Engine->SetAngleMode(lumo::TAngleUnit::Radians);
+    Engine->SetAngleMode(lumo::TAngleUnit::Degrees);
+    Engine->SetAngleMode(lumo::TAngleUnit::Degrees);
     EXPECT_EQ(Count("angle"), 1);
     Engine->SetUseGrads(false);
-    Engine->SetAngleMode(2);
+    Engine->SetAngleMode(lumo::TAngleUnit::Grads);
     Events.clear();
     Keys("angle angle"); // 2 -> 0 -> 1: fires every time
     EXPECT_EQ(Count("angle"), 2);

@@ -89,11 +89,11 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& O,
             Ok = ParseChar(V, O.ThousandSeparator);
         else if (A == "--angle") {
             if (V == "deg")
-                O.Angle = 0;
+                O.Angle = lumo::TAngleUnit::Degrees;
             else if (V == "rad")
-                O.Angle = 1;
+                O.Angle = lumo::TAngleUnit::Radians;
             else if (V == "grad")
-                O.Angle = 2;
+                O.Angle = lumo::TAngleUnit::Grads;
             else
                 Ok = false;
         } else if (A == "--grads")
@@ -160,7 +160,7 @@ void ApplyRunnerOptions(const TRunnerOptions& O, lumo::IVekCalcEngine& E) {
         E.SetUseGrads(false);
         E.SetAutoExponent(false);
         E.SetUseExponent(false);
-        E.SetAngleMode(1);
+        E.SetAngleMode(lumo::TAngleUnit::Radians);
         E.SetDecimals(2);
         E.SetThousandSeparators(true);
         E.SetPrefixFunctions(true);

@@ -17,7 +17,7 @@ struct TRunnerOptions {
     bool EngineDefaults = false;
     std::optional<char> DecimalSeparator;
     std::optional<char> ThousandSeparator;
-    std::optional<std::uint8_t> Angle;
+    std::optional<lumo::TAngleUnit> Angle;
     std::optional<bool> Grads;
     std::optional<std::uint8_t> Decimals;
     std::optional<bool> Thousands;

@@ -1,0 +1,92 @@
+#include "VekEntry.h"
+
+#include "LumoConvert.h"
+#include "LumoErrors.h"
+
+namespace lumo {
+
+void TVekEntry::Clear() {
+    FText.clear();
+    FSignToExponent = false;
+}
+
+Extended TVekEntry::Value() const {
+    return ParseFloatText(FText);
+}
+
+Extended TVekEntry::ValueOrDrop() {
+    if (FText.empty()) return 0;
+    try {
+        return Value();
+    } catch (const EConvertError&) {
+        FText.clear();
+        return 0;
+    }
+}
+
+std::string TVekEntry::AddDigit(std::uint8_t Digit) {
+    if (FText == "0") FText.clear();
+    FText.push_back(static_cast<char>('0' + Digit));
+    FSignToExponent = false;
+    std::string Typed = FText;
+    if (FText.find(DecimalSeparator) == std::string::npos && ValueOrDrop() == 0)
+        FText = (!FText.empty() && FText[0] == '-') ? "-0" : "0";
+    return Typed;
+}
+
+void TVekEntry::AddSign(char Sign) {
+    if (FSignToExponent)
+        FText.push_back(Sign);
+    else
+        FText.insert(FText.begin(), Sign);
+    FSignToExponent = false;
+
+    if (FText == "--" || FText == "-+")
+        FText.clear();
+    else if (FText == "+-")
+        FText = "-";
+}
+
+void TVekEntry::AddDecimalPoint() {
+    FSignToExponent = false;
+    if (FText.find(DecimalSeparator) != std::string::npos) return;
+    if (FText.empty()) FText = "0";
+    FText.push_back(DecimalSeparator);
+}
+
+void TVekEntry::AddThousandSeparator() {
+    FSignToExponent = false;
+    if (!FText.empty()) FText.push_back(ThousandSeparator);
+}
+
+bool TVekEntry::AddExponentMark() {
+    if (FText.find('E') != std::string::npos) return false;
+    FText.push_back('E');
+    FSignToExponent = true;
+    return true;
+}
+
+bool TVekEntry::DropLast() {
+    if (FText.empty()) return false;
+    FText.pop_back();
+    return true;
+}
+
+void TVekEntry::ChangeSign() {
+    if (FText.empty()) return;
+    if (const auto ExpPos = FText.find('E'); ExpPos != std::string::npos) {
+        // Positions of the text helpers are 1-based: P is the mark's, the exponent follows it.
+        const int P = static_cast<int>(ExpPos) + 1;
+        const std::int64_t E = ParseIntText(TextAfterPos(FText, P));
+        FText = LeftPart(FText, P) + (E == 0 ? std::string("-") : Int64ToText(-E));
+    } else if (Value() == 0) {
+        FText = "-";
+    } else if (FText[0] == '-') {
+        FText.erase(0, 1);
+    } else {
+        FText.insert(FText.begin(), '-');
+    }
+    FSignToExponent = false;
+}
+
+} // namespace lumo
