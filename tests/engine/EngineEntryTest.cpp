@@ -80,6 +80,40 @@ TEST_F(EngineTest, ExponentFormAndItsLimits) {
     EXPECT_EQ(Keys("AC 0 ="), "0.0000");
 }
 
+// Auto exponent keeps the fixed form strictly between the limits: each limit itself, and the
+// results that reach it, take the exponent form.
+TEST_F(EngineTest, AutoExponentSwitchesAtEachLimitItself) {
+    Engine->SetUseExponent(true);
+    Engine->SetAutoExponent(true);
+    const struct {
+        const char* Keys;
+        const char* Display;
+    } Rows[] = {
+        {"0.0001 =", "1.0000E-4"},  {"1 / 10000 =", "1.0000E-4"},      {"- 0.0001 =", "-1.0000E-4"},
+        {"0.00010001 =", "0.0001"}, {"999999.9999 =", "999,999.9999"}, {"1000000 =", "1.0000E+6"},
+    };
+    for (const auto& Row : Rows)
+        EXPECT_EQ(Keys("AC " + std::string(Row.Keys)), Row.Display) << Row.Keys;
+}
+
+TEST_F(EngineTest, DigitsAboveNineAreIgnored) {
+    Keys("1 2");
+    Events.clear();
+    for (const int Digit : {10, 11, 255})
+        Engine->EnterDigit(static_cast<std::uint8_t>(Digit));
+    EXPECT_EQ(Engine->Entry(), "12");
+    EXPECT_EQ(Engine->GetDisplayText(), "12");
+    EXPECT_TRUE(Events.empty());
+    // Nor does one start a new calculation after a result, or release a modifier.
+    Keys("+ 3 = inv");
+    Events.clear();
+    Engine->EnterDigit(10);
+    EXPECT_EQ(Engine->GetDisplayText(), "15.0000");
+    EXPECT_EQ(Engine->OperandCount(), 1);
+    EXPECT_TRUE(Engine->GetInverse());
+    EXPECT_TRUE(Events.empty());
+}
+
 TEST_F(EngineTest, LakhGroupingOfTheDisplay) {
     Engine->SetLakhGrouping(true);
     EXPECT_EQ(Keys("1234567"), "12,34,567");

@@ -192,6 +192,14 @@ TEST_F(EngineTest, ConstantsPushTheirValueAndListIt) {
     EXPECT_EQ(Engine->Entry(), ""); // an entry in progress is dropped
 }
 
+TEST_F(EngineTest, InverseCosineOfAHalfInDegreesIsSixty) {
+    Engine->SetAngleMode(lumo::TAngleUnit::Degrees);
+    EXPECT_EQ(Keys("0.5 inv cos"), "60.0000");
+    EXPECT_EQ(Engine->GetValue(), 60); // a sixth of a turn comes out exactly
+    EXPECT_FALSE(Engine->GetInverse());
+    EXPECT_EQ(Trail, (Lines{"0.5000", "arccos"}));
+}
+
 TEST_F(EngineTest, RandomValuesLieInTheUnitInterval) {
     for (int I = 0; I < 50; ++I) {
         Keys("AC random");

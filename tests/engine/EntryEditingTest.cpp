@@ -1,0 +1,153 @@
+// The typed operand on its own: how each editing key changes its text.
+#include "LumoConvert.h"
+#include "LumoErrors.h"
+#include "VekEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using lumo::TVekEntry;
+
+// Space-separated edits: a digit, "." point, "," thousands separator, "E" exponent mark, "+" or
+// "-" sign, "+/-" change sign, "bs" backspace. Returns the text the last digit left showing.
+std::string Edit(TVekEntry& Entry, const std::string& Keys) {
+    std::istringstream In(Keys);
+    std::string Key;
+    std::string Shown;
+    while (In >> Key) {
+        if (Key.size() == 1 && Key[0] >= '0' && Key[0] <= '9')
+            Shown = Entry.AddDigit(static_cast<std::uint8_t>(Key[0] - '0'));
+        else if (Key == ".")
+            Entry.AddDecimalPoint();
+        else if (Key == ",")
+            Entry.AddThousandSeparator();
+        else if (Key == "E")
+            Entry.AddExponentMark();
+        else if (Key == "+" || Key == "-")
+            Entry.AddSign(Key[0]);
+        else if (Key == "+/-")
+            Entry.ChangeSign();
+        else if (Key == "bs")
+            Entry.DropLast();
+        else
+            ADD_FAILURE() << "unknown edit " << Key;
+    }
+    return Shown;
+}
+
+class EntryEditing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lumo::DecimalSeparator = '.';
+        lumo::ThousandSeparator = ',';
+    }
+    void TearDown() override {
+        lumo::DecimalSeparator = FSavedDecimal;
+        lumo::ThousandSeparator = FSavedThousand;
+        lumo::RaiseParseErrors = FSavedRaise;
+    }
+
+    TVekEntry Entry;
+
+private:
+    char FSavedDecimal = lumo::DecimalSeparator;
+    char FSavedThousand = lumo::ThousandSeparator;
+    bool FSavedRaise = lumo::RaiseParseErrors;
+};
+
+struct EditCase {
+    const char* Name;
+    const char* Keys;
+    const char* Text;
+};
+
+// Names the keys in failure messages.
+std::ostream& operator<<(std::ostream& Out, const EditCase& C) {
+    return Out << '"' << C.Keys << '"';
+}
+
+class EntryEdits : public EntryEditing, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EntryEdits, LeaveTheText) {
+    Edit(Entry, GetParam().Keys);
+    EXPECT_EQ(Entry.Text(), GetParam().Text) << GetParam().Keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EntryEdits,
+    ::testing::Values(
+        EditCase{"LoneZeroIsReplaced", "0 0 7", "7"}, EditCase{"ZerosStayOne", "0 0 0", "0"},
+        EditCase{"ZerosAfterThePointStay", "0 . 0 0", "0.00"},
+        EditCase{"PointStartsWithZero", ". 5", "0.5"},
+        EditCase{"SecondPointIsIgnored", "1 . 5 .", "1.5"},
+        EditCase{"SeparatorNeedsDigitsBefore", ", 5", "5"},
+        EditCase{"SeparatorIsKeptAsTyped", "1 , 2 3 4", "1,234"},
+        EditCase{"SignGoesInFront", "1 2 -", "-12"}, EditCase{"TwoMinusesCancel", "- -", ""},
+        EditCase{"PlusThenMinusCancel", "+ -", ""}, EditCase{"MinusThenPlusIsMinus", "- +", "-"},
+        EditCase{"TwoPlusesStay", "+ +", "++"}, EditCase{"MinusZeroKeepsItsSign", "- 0 0", "-0"},
+        EditCase{"MinusZeroTakesDigits", "- 0 5", "-05"},
+        EditCase{"ZeroWithAnExponentCollapses", "0 E 5", "0"},
+        EditCase{"MarkOnAnEmptyEntry", "E", "E"}, EditCase{"SecondMarkIsIgnored", "1 E E", "1E"},
+        EditCase{"SignAfterTheMarkIsTheExponents", "1 . 5 E -", "1.5E-"},
+        EditCase{"SignAfterExponentDigitsGoesInFront", "1 E 5 -", "-1E5"},
+        // The sign follows the last key, not the text: backspace leaves the mark's claim.
+        EditCase{"BackspaceKeepsTheMarksClaimOnTheSign", "1 E bs -", "1-"},
+        EditCase{"ChangeSignNegatesTheExponent", "1 E 3 +/-", "1E-3"},
+        EditCase{"ChangeSignTwiceRestoresTheExponent", "1 E 3 +/- +/-", "1E3"},
+        EditCase{"ChangeSignOfAZeroExponent", "1 . 5 E 0 +/-", "1.5E-"},
+        EditCase{"ChangeSignOfAMissingExponent", "1 . 5 E +/-", "1.5E-"},
+        EditCase{"ChangeSignOfZeroLeavesAMinus", "0 +/-", "-"},
+        EditCase{"ChangeSignOfALoneMinusKeepsIt", "0 +/- +/-", "-"},
+        EditCase{"ChangeSignAddsTheMinus", "1 2 +/-", "-12"},
+        EditCase{"ChangeSignDropsTheMinus", "- 1 2 +/-", "12"},
+        EditCase{"ChangeSignOfNothing", "+/-", ""},
+        EditCase{"BackspaceDropsTheLastCharacter", "1 2 bs", "1"},
+        EditCase{"BackspacePastTheStart", "1 2 bs bs bs", ""}),
+    [](const ::testing::TestParamInfo<EditCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EntryEditing, DigitsShowWhatWasTypedWhileTheEntryCollapses) {
+    EXPECT_EQ(Edit(Entry, "0 E 5"), "0E5");
+    EXPECT_EQ(Entry.Text(), "0");
+    Entry.Clear();
+    EXPECT_EQ(Edit(Entry, "- 0 0"), "-00");
+    EXPECT_EQ(Entry.Text(), "-0");
+}
+
+TEST_F(EntryEditing, SeparatorsFollowTheRegionalSetting) {
+    lumo::DecimalSeparator = ',';
+    lumo::ThousandSeparator = '.';
+    Edit(Entry, "1 , 2 3 4 . 5 .");
+    EXPECT_EQ(Entry.Text(), "1.234,5");
+    EXPECT_EQ(Entry.Value(), 1234.5L);
+    Entry.Clear();
+    Edit(Entry, "0 . 0"); // a decimal separator stops the collapse to a lone zero
+    EXPECT_EQ(Entry.Text(), "0,0");
+}
+
+TEST_F(EntryEditing, ValueOfTheTypedText) {
+    Edit(Entry, "- 0 5");
+    EXPECT_EQ(Entry.Value(), -5);
+    Entry.Clear();
+    Edit(Entry, "1 . 5 E 3 +/-");
+    EXPECT_NEAR(Entry.Value(), 0.0015L, 1E-20L);
+    Entry.Clear();
+    EXPECT_EQ(Entry.Value(), 0);
+    Edit(Entry, "-");
+    EXPECT_TRUE(Entry.IsLoneMinus());
+    EXPECT_EQ(Entry.Value(), 0);
+}
+
+TEST_F(EntryEditing, RefusedTextIsDroppedOnlyWhenAskedTo) {
+    lumo::RaiseParseErrors = true;
+    Edit(Entry, "1 E . 5");
+    EXPECT_THROW((void)Entry.Value(), lumo::EConvertError);
+    EXPECT_EQ(Entry.Text(), "1E.5");
+    EXPECT_EQ(Entry.ValueOrDrop(), 0);
+    EXPECT_TRUE(Entry.Empty());
+}
+
+} // namespace
