@@ -89,16 +89,15 @@ constexpr bool RowsFollowTheirNames() {
 }
 
 // The modifiers map onto 1, 2 or 4 variants only: with 3, inverse-and-hyperbolic would fall back
-// to the plain variant.
+// to the plain variant. (Compute steps are checked by the tests: a sanitizer build cannot compare
+// a function's address with null at compile time.)
 constexpr bool VariantsAreComplete() {
     for (const TVekFunction& Row : Table) {
         const int Count = Row.VariantCount();
         if (Count != 1 && Count != 2 && Count != 4) return false;
-        for (int I = 0; I < 4; ++I) {
-            const TVekFuncVariant& V = Row.Variants[static_cast<std::size_t>(I)];
-            const bool Used = I < Count;
-            if ((V.Label != nullptr) != Used || (V.Compute != nullptr) != Used) return false;
-        }
+        for (int I = 0; I < 4; ++I)
+            if ((Row.Variants[static_cast<std::size_t>(I)].Label != nullptr) != (I < Count))
+                return false;
     }
     return true;
 }
