@@ -106,8 +106,8 @@ void TVekCalcEngine::ShowTopOperand() {
     SetDisplayText(FOperands.Empty() ? std::string("0") : FormatValue(FOperands.Top()));
 }
 
-// A key that edits the entry while a result is showing starts a new calculation.
-void TVekCalcEngine::StartEntryKey() {
+// A digit or sign typed while a result is showing starts a new calculation; a point does not.
+void TVekCalcEngine::StartAfterResult() {
     if (FLastKey != '=') return;
     ResetModifiers();
     FOperands.Clear();
@@ -117,7 +117,7 @@ void TVekCalcEngine::StartEntryKey() {
 }
 
 void TVekCalcEngine::AppendSign(char Sign) {
-    StartEntryKey();
+    StartAfterResult();
     FEntry.AddSign(Sign);
     SetDisplayText(FEntry.Text());
     ResetModifiers();
@@ -174,7 +174,7 @@ Extended TVekCalcEngine::GetValue() {
 
 void TVekCalcEngine::EnterDigit(std::uint8_t Digit) {
     if (Digit > 9) return;
-    StartEntryKey();
+    StartAfterResult();
     SetDisplayText(FEntry.AddDigit(Digit));
     ResetModifiers();
     FLastKey = static_cast<char>('0' + Digit);

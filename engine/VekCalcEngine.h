@@ -150,7 +150,7 @@ private:
     void SetDisplayText(const std::string& Text);
     std::string FormatValue(Extended X) const;
     void ShowTopOperand();
-    void StartEntryKey();
+    void StartAfterResult();
     void AppendSign(char Sign);
     void FlushEntry();
     void AddTrailLine(const std::string& Text, bool IsOperator);
