@@ -2,6 +2,8 @@
 #include "KeyRunner.h"
 #include "LumoConvert.h"
 
+#include "ScopedSeparators.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,17 +18,6 @@ struct RunResult {
 
 class KeyRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FDecimal = lumo::DecimalSeparator;
-        FThousand = lumo::ThousandSeparator;
-        lumo::DecimalSeparator = '.';
-        lumo::ThousandSeparator = ',';
-    }
-    void TearDown() override {
-        lumo::DecimalSeparator = FDecimal;
-        lumo::ThousandSeparator = FThousand;
-    }
-
     static RunResult Run(const std::vector<std::string>& Args, const std::string& Input = "") {
         std::istringstream In(Input);
         std::ostringstream Out;
@@ -36,8 +27,7 @@ protected:
     }
 
 private:
-    char FDecimal = '.';
-    char FThousand = ',';
+    testsupport::ScopedSeparators FSeparators;
 };
 
 TEST_F(KeyRunnerTest, StartsLikeTheCalculatorWindow) {
