@@ -7,6 +7,7 @@
 #include "LumoGlobals.h"
 #include "VekCalcEngine.h"
 
+#include "CaseNames.h"
 #include "ScopedSeparators.h"
 
 #include <gtest/gtest.h>
