@@ -8,6 +8,7 @@
 #include "LumoColors.h"
 #include "LumoPanel.h"
 #include "LumoUITypes.h"
+#include "VekVersion.h"
 
 #include <QChar>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ public:
     virtual void SetBottom(int Value);
     virtual int Bottom() const;
 
-    QString Version() const { return QStringLiteral("5.4.0"); }
+    QString Version() const { return QString::fromLatin1(VekVersion); }
 
     // The controller this edit links to (nullptr for none); cleared when it is destroyed.
     TVekUICtrl* UICtrl() const { return FUICtrl; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "LumoUITypes.h"
+#include "VekVersion.h"
 
 #include <QFrame>
 #include <QString>
@@ -34,7 +35,7 @@ public:
     virtual void SetBottom(int Value);
     virtual int Bottom() const;
 
-    QString Version() const { return QStringLiteral("5.4.0"); }
+    QString Version() const { return QString::fromLatin1(VekVersion); }
     void SetVersion(const QString&) {}
 
     // While set, change notifications are not raised as events (a form is being set up).

@@ -6,6 +6,7 @@
 #include "LumoColors.h"
 #include "LumoGlobals.h"
 #include "LumoTypes.h"
+#include "VekVersion.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +44,7 @@ public:
     void SetRegPath(const std::string& Value) { FRegPath = Value; }
     const std::string& RegSection() const { return FRegSection; }
     void SetRegSection(const std::string& Value) { FRegSection = Value; }
-    static std::string Version() { return "5.4.0"; }
+    static std::string Version() { return VekVersion; }
 
     void Open();
     void Close();

@@ -6,6 +6,7 @@
 #include "LumoColorSets.h"
 #include "LumoStoreCtrl.h"
 #include "LumoUITypes.h"
+#include "VekVersion.h"
 
 #include <functional>
 #include <memory>
@@ -67,7 +68,7 @@ public:
     void SetNegAsBrackets(bool Value) { SetSetting(FNegAsBrackets, Value); }
     const std::string& NullStr() const { return FNullStr; }
     void SetNullStr(const std::string& Value);
-    static std::string Version() { return "5.4.0"; }
+    static std::string Version() { return VekVersion; }
     bool EnterAsTab() const { return FEnterAsTab; }
     void SetEnterAsTab(bool Value) { FEnterAsTab = Value; }
     bool ESCAsUndo() const { return FESCAsUndo; }

@@ -4,6 +4,8 @@
 
 #include "LumoQtColors.h"
 
+#include "WidgetWindowTest.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -52,22 +54,20 @@ int Brightness(const QColor& C) {
     return C.red() + C.green() + C.blue();
 }
 
-class CalcButtonTest : public ::testing::Test {
+class CalcButtonTest : public testsupport::WidgetWindowTest {
 protected:
     void SetUp() override {
-        Window.resize(200, 120);
-        Btn = new TVekCalcButton(&Window);
+        Window->resize(200, 120);
+        Btn = new TVekCalcButton(Window.get());
         Btn->setGeometry(50, 50, 30, 28);
         QFont Font("Arial");
         Font.setPixelSize(19);
         Font.setBold(true);
         Btn->setFont(Font);
-        Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        ASSERT_NO_FATAL_FAILURE(ShowExposed());
     }
     void TearDown() override { TVekSpeedBtn::SetTickSourceForTesting(nullptr); }
 
-    QWidget Window;
     TVekCalcButton* Btn = nullptr;
 };
 
@@ -116,7 +116,7 @@ TEST_F(CalcButtonTest, CaptionTakesEnterColourUnderThePointer) {
     const QColor Maroon = ColorToQColor(clMaroon);
     const QColor Black(Qt::black);
 
-    QTest::mouseMove(&Window, QPoint(5, 5));
+    QTest::mouseMove(Window.get(), QPoint(5, 5));
     EXPECT_FALSE(Btn->Hot());
     EXPECT_EQ(Btn->CaptionColor(), Black);
     EXPECT_GT(CountPixels(Paint(*Btn), Black), 0);
@@ -131,7 +131,7 @@ TEST_F(CalcButtonTest, CaptionTakesEnterColourUnderThePointer) {
     Btn->SetEnterColor(RgbColor(0, 128, 0));
     EXPECT_EQ(Btn->CaptionColor(), QColor(0, 128, 0));
 
-    QTest::mouseMove(&Window, QPoint(5, 5));
+    QTest::mouseMove(Window.get(), QPoint(5, 5));
     EXPECT_FALSE(Btn->Hot());
     EXPECT_EQ(Btn->CaptionColor(), Black);
 

@@ -1,6 +1,7 @@
 // The displays, the decimal-places box, the clipboard, the paper trail around them, the info
 // menu and the history and constants menus.
 #include "CalcWindowFixture.h"
+#include "CaseNames.h"
 
 #include "LumoSpinEdit.h"
 
@@ -73,6 +74,13 @@ struct PasteCase {
     const char* Display;
 };
 
+std::string CaseName(const PasteCase& C) {
+    return testsupport::NameFromText(C.Clipboard);
+}
+void PrintTo(const PasteCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
 class CalcWindowPasteTest : public CalcWindowTest,
                             public ::testing::WithParamInterface<PasteCase> {};
 
@@ -87,7 +95,8 @@ TEST_P(CalcWindowPasteTest, PasteEntersTheNumberAfterItsLine) {
 INSTANTIATE_TEST_SUITE_P(Texts, CalcWindowPasteTest,
                          ::testing::Values(PasteCase{"(5)", "-5.00"}, PasteCase{"abc", "0.00"},
                                            PasteCase{" 1,234.5 ", "1,234.50"},
-                                           PasteCase{"12%", "12.00"}, PasteCase{"1.5e", "1.50"}));
+                                           PasteCase{"12%", "12.00"}, PasteCase{"1.5e", "1.50"}),
+                         testsupport::CaseNamer());
 
 TEST_F(CalcWindowTest, PasteWithoutTextDoesNothing) {
     Reset();
@@ -227,6 +236,13 @@ struct ConstantCase {
     const char* Display;
 };
 
+std::string CaseName(const ConstantCase& C) {
+    return testsupport::NameFromText(C.Item);
+}
+void PrintTo(const ConstantCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
 class CalcWindowConstantTest : public CalcWindowTest,
                                public ::testing::WithParamInterface<ConstantCase> {};
 
@@ -246,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, CalcWindowConstantTest,
                          ::testing::Values(ConstantCase{"Gamma1", 0.5772156649015329L, "0.58"},
                                            ConstantCase{"Gravitymss1", 9.80665L, "9.81"},
                                            ConstantCase{"SpeedofLightms1", 299792458.0L,
-                                                        "299,792,458.00"}));
+                                                        "299,792,458.00"}),
+                         testsupport::CaseNamer());
 
 } // namespace

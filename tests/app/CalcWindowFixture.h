@@ -8,6 +8,7 @@
 #include "LumoConvert.h"
 #include "LumoMessages.h"
 #include "PaperTrailList.h"
+#include "ScopedSeparators.h"
 #include "TempEnv.h"
 #include "VekCalcButton.h"
 #include "VekCalcData.h"
@@ -37,8 +38,6 @@ using Lines = std::vector<std::string>;
 class CalcWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        lumo::DecimalSeparator = '.';
-        lumo::ThousandSeparator = ',';
         // As the program: only closing the main window ends the run, never hiding it.
         QApplication::setQuitOnLastWindowClosed(false);
         platform::OverrideScreenHeight(1080);
@@ -179,6 +178,7 @@ protected:
         return Result == 0;
     }
 
+    testsupport::ScopedSeparators Separators;
     testsupport::ScratchFolder Config;
     testsupport::ScopedEnv ConfigHome{"XDG_CONFIG_HOME", Config.Path()};
     std::unique_ptr<vekcalc::TVekCalcDM> DM;

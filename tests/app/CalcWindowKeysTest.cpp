@@ -2,6 +2,7 @@
 // the shortcuts, the decimal and thousands separator keys, repeating digits, the modifier
 // buttons and the names screen readers see.
 #include "CalcWindowFixture.h"
+#include "CaseNames.h"
 
 #include <QAccessible>
 
@@ -58,6 +59,13 @@ struct KeyCase {
     Lines Written; // to the paper trail
 };
 
+std::string CaseName(const KeyCase& C) {
+    return testsupport::NameFromText(C.Keys);
+}
+void PrintTo(const KeyCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
 const KeyCase KeyCases[] = {
     {"12+3=", "15.00", {"12.00", "+", "3.00", "=", "15.00"}},
     {"6x7=", "42.00", {"6.00", "*", "7.00", "=", "42.00"}},
@@ -103,7 +111,8 @@ TEST_P(CalcWindowKeysTest, TypedAndClickedKeysGiveTheSameResult) {
     EXPECT_EQ(History(), Finished ? Lines{Case.Display} : Lines()) << "clicked";
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyMap, CalcWindowKeysTest, ::testing::ValuesIn(KeyCases));
+INSTANTIATE_TEST_SUITE_P(KeyMap, CalcWindowKeysTest, ::testing::ValuesIn(KeyCases),
+                         testsupport::CaseNamer());
 
 TEST_F(CalcWindowTest, DeleteClearsTheEntryWhateverShiftOrCtrlIsHeld) {
     for (const Qt::KeyboardModifiers Held :
@@ -185,6 +194,14 @@ struct SeparatorCase {
     const char* Display;
 };
 
+std::string CaseName(const SeparatorCase& C) {
+    return testsupport::NameFromText(C.Keys) + (C.Grouping ? "_Grouping" : "_NoGrouping") +
+           (C.Keypad ? "_Keypad" : "");
+}
+void PrintTo(const SeparatorCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
 class CalcWindowCommaLocaleTest : public CalcWindowTest,
                                   public ::testing::WithParamInterface<SeparatorCase> {
 protected:
@@ -216,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, CalcWindowCommaLocaleTest,
                                            SeparatorCase{true, true, "1.5", "1,5"},
                                            SeparatorCase{false, true, "1.5", "1,5"},
                                            SeparatorCase{true, true, "1,5", "1,5"},
-                                           SeparatorCase{true, true, "1,5.2", "1,52"}));
+                                           SeparatorCase{true, true, "1,5.2", "1,52"}),
+                         testsupport::CaseNamer());
 
 TEST_F(CalcWindowTest, KeypadDecimalKeyEntersAPoint) {
     Reset();

@@ -2,6 +2,7 @@
 // first run on a low screen, the start-up lines, damaged files, the history file, settings
 // that cannot be written, and the tray taking the window's place when it is closed.
 #include "CalcWindowFixture.h"
+#include "CaseNames.h"
 
 #include "LumoColorSets.h"
 #include "LumoQtColors.h"
@@ -319,6 +320,13 @@ struct DamagedCase {
     const char* Memory;
 };
 
+std::string CaseName(const DamagedCase& C) {
+    return C.Name;
+}
+void PrintTo(const DamagedCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
 class CalcWindowDamagedSettingsTest : public CalcWindowTest,
                                       public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -353,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Pause=-7\n",
                     2, "0.00"},
         DamagedCase{"Binary", RandomBytes(70000), 2, "0.00"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    testsupport::CaseNamer());
 
 TEST_F(CalcWindowTest, HistorySurvivesARestartNewestFirst) {
     for (int N = 1; N <= 11; ++N)
@@ -381,6 +389,13 @@ struct UnwritableCase {
     bool SettingsLost;
     bool HistoryLost;
 };
+
+std::string CaseName(const UnwritableCase& C) {
+    return C.Name;
+}
+void PrintTo(const UnwritableCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
 
 class CalcWindowUnwritableTest : public CalcWindowTest,
                                  public ::testing::WithParamInterface<UnwritableCase> {};
@@ -420,13 +435,21 @@ INSTANTIATE_TEST_SUITE_P(Folders, CalcWindowUnwritableTest,
                                            UnwritableCase{"SettingsFileIsAFolder", true, false},
                                            UnwritableCase{"HistoryFileIsAFolder", false, true},
                                            UnwritableCase{"DiskFull", true, true}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         testsupport::CaseNamer());
 
 struct TrayCase {
     bool UseTray;
     bool TrayAvailable;
     bool ClosesToTray;
 };
+
+std::string CaseName(const TrayCase& C) {
+    return std::string(C.UseTray ? "TrayIconOn" : "TrayIconOff") +
+           (C.TrayAvailable ? "_TrayAvailable" : "_NoTray");
+}
+void PrintTo(const TrayCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
 
 class CalcWindowTrayTest : public CalcWindowTest, public ::testing::WithParamInterface<TrayCase> {
 protected:
@@ -474,6 +497,7 @@ TEST_P(CalcWindowTrayTest, ClosingTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Tray, CalcWindowTrayTest,
                          ::testing::Values(TrayCase{true, true, true}, TrayCase{true, false, false},
-                                           TrayCase{false, true, false}));
+                                           TrayCase{false, true, false}),
+                         testsupport::CaseNamer());
 
 } // namespace

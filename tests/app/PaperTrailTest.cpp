@@ -4,6 +4,8 @@
 #include "PaperTrailList.h"
 #include "PaperTrailModel.h"
 
+#include "CaseNames.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -261,6 +264,14 @@ struct FontCase {
     int ItemHeight;
 };
 
+std::string CaseName(const FontCase& C) {
+    return C.PixelSize > 0 ? "Pixels" + std::to_string(C.PixelSize)
+                           : "Points" + std::to_string(C.PointSize);
+}
+void PrintTo(const FontCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
 class PaperTrailFontTest : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(PaperTrailFontTest, ItemHeightIsOneAndAHalfFontHeights) {
@@ -284,7 +295,8 @@ TEST_P(PaperTrailFontTest, ItemHeightIsOneAndAHalfFontHeights) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PaperTrailFontTest,
                          ::testing::Values(FontCase{8, 0, 16}, FontCase{10, 0, 19},
                                            FontCase{12, 0, 24}, FontCase{0, 11, 16},
-                                           FontCase{0, 13, 19}));
+                                           FontCase{0, 13, 19}),
+                         testsupport::CaseNamer());
 
 TEST(PaperTrailList, SettingsSetFontNameAndSizeAndKeepBold) {
     TPaperTrailList List;

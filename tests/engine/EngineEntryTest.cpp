@@ -14,6 +14,10 @@ std::ostream& operator<<(std::ostream& Out, const EntryCase& C) {
     return Out << '"' << C.Keys << '"';
 }
 
+std::string CaseName(const EntryCase& C) {
+    return testsupport::NameFromText(C.Keys);
+}
+
 class EntryKeys : public EngineTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(EntryKeys, BuildEntryAndDisplay) {
@@ -41,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"1 2 bs bs", "", ""}, EntryCase{"1 2 bs bs bs", "", ""},
                       EntryCase{"1 , 2", "12", "1,2"},
                       EntryCase{", 5", "5", "5"}, // a separator needs digits before it
-                      EntryCase{"1 2 C", "0", ""}));
+                      EntryCase{"1 2 C", "0", ""}),
+    testsupport::CaseNamer());
 
 TEST_F(EngineTest, BackspaceWithoutEntryKeepsTheShownValue) {
     EXPECT_EQ(Keys("5 + 3 = bs"), "8.0000");

@@ -7,6 +7,9 @@
 #include "LumoGlobals.h"
 #include "VekCalcEngine.h"
 
+#include "CaseNames.h"
+#include "ScopedSeparators.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,10 +20,6 @@
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FSavedDecimal = lumo::DecimalSeparator;
-        FSavedThousand = lumo::ThousandSeparator;
-        lumo::DecimalSeparator = '.';
-        lumo::ThousandSeparator = ',';
         Engine = std::make_shared<lumo::TVekCalcEngine>();
         Engine->SetOnPaperTrail([this](lumo::IVekCalcEngine* Sender) {
             Trail.push_back(Sender->GetLastPaperTrailLine());
@@ -34,11 +33,6 @@ protected:
         Engine->SetOnAngleModeChange([this](lumo::IVekCalcEngine*) { Events.push_back("angle"); });
         Engine->SetOnModifierOn([this](lumo::IVekCalcEngine*) { Events.push_back("modon"); });
         Engine->SetOnModifiersOff([this](lumo::IVekCalcEngine*) { Events.push_back("modoff"); });
-    }
-
-    void TearDown() override {
-        lumo::DecimalSeparator = FSavedDecimal;
-        lumo::ThousandSeparator = FSavedThousand;
     }
 
     // Feeds a line of keys; the display text afterwards.
@@ -61,8 +55,7 @@ protected:
     std::vector<std::string> Events;
 
 private:
-    char FSavedDecimal = '.';
-    char FSavedThousand = ',';
+    testsupport::ScopedSeparators FSeparators;
 };
 
 using Lines = std::vector<std::string>;

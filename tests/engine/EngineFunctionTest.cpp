@@ -15,6 +15,11 @@ std::ostream& operator<<(std::ostream& Out, const FuncCase& C) {
     return Out << '"' << C.Keys << '"';
 }
 
+std::string CaseName(const FuncCase& C) {
+    static const char* const AngleSuffix[] = {"_Degrees", "", "_Grads"};
+    return testsupport::NameFromText(C.Keys) + AngleSuffix[static_cast<int>(C.Angle)];
+}
+
 class Function : public EngineTest, public ::testing::WithParamInterface<FuncCase> {};
 
 TEST_P(Function, Computes) {
@@ -51,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FuncCase{"abs", "0.0000"}, FuncCase{"5 + pi cos =", "4.0000"},
                       FuncCase{"2 + 3 = sqrt", "2.2361"}, FuncCase{"2.567 round:2", "2.5700"},
                       FuncCase{"1234 round:-1", "1,230.0000"}, FuncCase{"2.5 round:0", "2.0000"},
-                      FuncCase{"3.5 round:0", "4.0000"}));
+                      FuncCase{"3.5 round:0", "4.0000"}),
+    testsupport::CaseNamer());
 
 INSTANTIATE_TEST_SUITE_P(Prefix, Function,
                          ::testing::Values(FuncCase{"5 + sin 30 =", "5.5000", 0, true},
@@ -65,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Prefix, Function,
                                            FuncCase{"abs - 3 =", "3.0000", 1, true},
                                            FuncCase{"2 * ( sin 30 ) =", "1.0000", 0, true},
                                            FuncCase{"3 x^2", "9.0000", 1, true}, // always postfix
-                                           FuncCase{"sin 0.5 inv =", "30.0000", 0, true}));
+                                           FuncCase{"sin 0.5 inv =", "30.0000", 0, true}),
+                         testsupport::CaseNamer());
 
 struct FuncErrorCase {
     const char* Keys;
@@ -76,6 +83,10 @@ struct FuncErrorCase {
 // Names the keys in failure messages.
 std::ostream& operator<<(std::ostream& Out, const FuncErrorCase& C) {
     return Out << '"' << C.Keys << '"';
+}
+
+std::string CaseName(const FuncErrorCase& C) {
+    return testsupport::NameFromText(C.Keys) + (C.Prefix ? "_Prefix" : "");
 }
 
 class FunctionFailure : public EngineTest, public ::testing::WithParamInterface<FuncErrorCase> {};
@@ -106,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FuncErrorCase{"2000 gamma", "Floating point overflow"},
                       FuncErrorCase{"value:1E4000 round:2", "Invalid floating point operation"},
                       FuncErrorCase{"sqrt - 4 =", "Square Root of Negative", true},
-                      FuncErrorCase{"sin =", "Invalid Equation", true}));
+                      FuncErrorCase{"sin =", "Invalid Equation", true}),
+    testsupport::CaseNamer());
 
 TEST_F(EngineTest, SquareRootLabelPrecedesItsErrorLine) {
     Keys("4 sqrt");

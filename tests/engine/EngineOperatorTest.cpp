@@ -15,6 +15,11 @@ std::ostream& operator<<(std::ostream& Out, const CalcCase& C) {
     return Out << '"' << C.Keys << '"';
 }
 
+std::string CaseName(const CalcCase& C) {
+    return testsupport::NameFromText(C.Keys) + (C.Precedence ? "" : "_NoPrecedence") +
+           (C.BinaryPercent ? "" : "_UnaryPercent");
+}
+
 class Evaluation : public EngineTest, public ::testing::WithParamInterface<CalcCase> {};
 
 TEST_P(Evaluation, GivesTheResult) {
@@ -46,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"8 inv ^ 3 =", "2.0000"}, CalcCase{"5 + 3 = * 2 =", "16.0000"},
         CalcCase{"5 + 3 = =", "8.0000"}, CalcCase{"pi 3 =", "3.0000"}, // stale operand dropped
         CalcCase{"calc", "0"}, CalcCase{"7 =", "7.0000"}, CalcCase{"1.5 E 3 + 1 =", "1,501.0000"},
-        CalcCase{"1 E - 3 * 1000 =", "1.0000"}));
+        CalcCase{"1 E - 3 * 1000 =", "1.0000"}),
+    testsupport::CaseNamer());
 
 struct ErrorCase {
     const char* Keys;
@@ -56,6 +62,10 @@ struct ErrorCase {
 // Names the keys in failure messages.
 std::ostream& operator<<(std::ostream& Out, const ErrorCase& C) {
     return Out << '"' << C.Keys << '"';
+}
+
+std::string CaseName(const ErrorCase& C) {
+    return testsupport::NameFromText(C.Keys);
 }
 
 class Failure : public EngineTest, public ::testing::WithParamInterface<ErrorCase> {};
@@ -77,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"0 ^ - 1 =", "Cannot Raise 0 to a Negative Power"},
                       ErrorCase{"- 8 ^ 0.5 =", "Invalid XtoY"},
                       ErrorCase{"value:1E4000 * value:1E4000 =", "Floating point overflow"},
-                      ErrorCase{"value:1E4000 ^ 2 =", "Floating point overflow"}));
+                      ErrorCase{"value:1E4000 ^ 2 =", "Floating point overflow"}),
+    testsupport::CaseNamer());
 
 TEST_F(EngineTest, DivisionByZeroTrail) {
     Keys("5 / 0 =");

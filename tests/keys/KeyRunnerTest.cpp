@@ -2,8 +2,12 @@
 #include "KeyRunner.h"
 #include "LumoConvert.h"
 
+#include "CaseNames.h"
+#include "ScopedSeparators.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -16,17 +20,6 @@ struct RunResult {
 
 class KeyRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FDecimal = lumo::DecimalSeparator;
-        FThousand = lumo::ThousandSeparator;
-        lumo::DecimalSeparator = '.';
-        lumo::ThousandSeparator = ',';
-    }
-    void TearDown() override {
-        lumo::DecimalSeparator = FDecimal;
-        lumo::ThousandSeparator = FThousand;
-    }
-
     static RunResult Run(const std::vector<std::string>& Args, const std::string& Input = "") {
         std::istringstream In(Input);
         std::ostringstream Out;
@@ -36,8 +29,7 @@ protected:
     }
 
 private:
-    char FDecimal = '.';
-    char FThousand = ',';
+    testsupport::ScopedSeparators FSeparators;
 };
 
 TEST_F(KeyRunnerTest, StartsLikeTheCalculatorWindow) {
@@ -116,6 +108,23 @@ struct RefusalCase {
     const char* Named; // what the message must name
 };
 
+// The arguments, an option's leading dashes dropped: "--decimals 300" is "decimals_300".
+std::string CaseName(const RefusalCase& C) {
+    std::string Line;
+    for (std::string Arg : C.Args) {
+        if (Arg.starts_with("--")) {
+            Arg.erase(0, 2);
+            std::replace(Arg.begin(), Arg.end(), '-', ' ');
+        }
+        Line += Arg + ' ';
+    }
+    return testsupport::NameFromText(Line);
+}
+
+void PrintTo(const RefusalCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
 class Refusal : public KeyRunnerTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(Refusal, FeedsNothingAndExitsWithTwo) {
@@ -138,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Bad, Refusal,
                                            RefusalCase{{"--decimal-separator", "::"}, "::"},
                                            RefusalCase{{"--decimal-separator", ","}, "separators"},
                                            RefusalCase{{"round:two"}, "round:two"},
-                                           RefusalCase{{"5e"}, "5e"}));
+                                           RefusalCase{{"5e"}, "5e"}),
+                         testsupport::CaseNamer());
 
 TEST_F(KeyRunnerTest, RefusedLineOnStandardInputIsSkipped) {
     const auto R = Run({}, "1 + 2 =\n4 bogus\n* 2 =\n");

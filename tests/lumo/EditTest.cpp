@@ -8,6 +8,8 @@
 #include "LumoQtColors.h"
 #include "LumoUICtrl.h"
 
+#include "WidgetWindowTest.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QEnterEvent>
@@ -52,10 +54,9 @@ struct TMessage {
 };
 
 // Two edits in a shown, active window; message boxes are captured instead of shown.
-class EditTest : public ::testing::Test {
+class EditTest : public testsupport::WidgetWindowTest {
 protected:
     void SetUp() override {
-        Window = std::make_unique<QWidget>();
         Window->resize(200, 150);
         E1 = new TVekBaseEdit(Window.get());
         E2 = new TVekBaseEdit(Window.get());
@@ -68,26 +69,17 @@ protected:
         SetMessageHookForTesting([this](bool IsError, const QString& Msg) {
             Messages.push_back({IsError, Msg});
         });
-        Window->show();
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
         Focus(Other);
     }
 
+    // The window goes first: the controller and the message hook must outlive it.
     void TearDown() override {
         Window.reset();
         SetMessageHookForTesting({});
     }
 
-    static void Focus(QWidget* W) {
-        W->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(W->hasFocus());
-    }
-
-    // The controller outlives the window (members are destroyed in reverse order).
     TVekUICtrl Ctrl;
-    std::unique_ptr<QWidget> Window;
     TVekBaseEdit* E1 = nullptr;
     TVekBaseEdit* E2 = nullptr;
     QLineEdit* Other = nullptr;

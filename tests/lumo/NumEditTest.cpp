@@ -4,6 +4,9 @@
 #include "LumoMessages.h"
 #include "LumoNumEdit.h"
 
+#include "ScopedSeparators.h"
+#include "WidgetWindowTest.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -25,14 +28,9 @@ struct TMessage {
 
 // A positive edit and a plain edit to move the focus to, in a shown, active window; western
 // separators; message boxes captured instead of shown.
-class PosEditTest : public ::testing::Test {
+class PosEditTest : public testsupport::WidgetWindowTest {
 protected:
     void SetUp() override {
-        SavedThousands = ThousandSeparator;
-        SavedDecimal = DecimalSeparator;
-        ThousandSeparator = ',';
-        DecimalSeparator = '.';
-        Window = std::make_unique<QWidget>();
         Window->resize(200, 100);
         E = new TVekPosEdit(Window.get());
         E->move(5, 5);
@@ -41,23 +39,13 @@ protected:
         SetMessageHookForTesting([this](bool IsError, const QString& Msg) {
             Messages.push_back({IsError, Msg});
         });
-        Window->show();
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
         Focus(Other);
     }
 
     void TearDown() override {
         Window.reset();
         SetMessageHookForTesting({});
-        ThousandSeparator = SavedThousands;
-        DecimalSeparator = SavedDecimal;
-    }
-
-    static void Focus(QWidget* W) {
-        W->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(W->hasFocus());
     }
 
     // Focus into the edit (which selects all), type Keys over the text, and leave.
@@ -67,9 +55,7 @@ protected:
         Focus(Other);
     }
 
-    char SavedThousands = ',';
-    char SavedDecimal = '.';
-    std::unique_ptr<QWidget> Window;
+    testsupport::ScopedSeparators Separators;
     TVekPosEdit* E = nullptr;
     QLineEdit* Other = nullptr;
     std::vector<TMessage> Messages;

@@ -1,6 +1,8 @@
 // Auto-repeat of the speed button, driven by a test clock so every count is exact.
 #include "LumoButtons.h"
 
+#include "WidgetWindowTest.h"
+
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,21 +21,20 @@ std::uint32_t FakeTick() {
     return FakeNow;
 }
 
-class SpeedBtnTest : public ::testing::Test {
+class SpeedBtnTest : public testsupport::WidgetWindowTest {
 protected:
     void SetUp() override {
         FakeNow = 1000;
         TVekSpeedBtn::SetTickSourceForTesting(&FakeTick);
-        Window.resize(200, 200);
-        Btn = new TVekSpeedBtn(&Window);
+        Window->resize(200, 200);
+        Btn = new TVekSpeedBtn(Window.get());
         Btn->setGeometry(50, 50, 20, 20);
         Btn->SetOnClick([this] { ++Clicks; });
-        Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        ASSERT_NO_FATAL_FAILURE(ShowExposed());
     }
     void TearDown() override {
         // QTest remembers held buttons across tests; leave none held.
-        if (Held) QTest::mouseRelease(&Window, Qt::LeftButton, {}, QPoint(150, 150));
+        if (Held) QTest::mouseRelease(Window.get(), Qt::LeftButton, {}, QPoint(150, 150));
         TVekSpeedBtn::SetTickSourceForTesting(nullptr);
     }
 
@@ -53,7 +54,6 @@ protected:
         QTest::qWait(60);
     }
 
-    QWidget Window;
     TVekSpeedBtn* Btn = nullptr;
     int Clicks = 0;
     bool Held = false;

@@ -8,6 +8,8 @@
 #include "LumoSpinEdit.h"
 #include "LumoUICtrl.h"
 
+#include "WidgetWindowTest.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -29,22 +31,19 @@ std::uint32_t FakeTick() {
     return FakeNow;
 }
 
-class SpinEditTest : public ::testing::Test {
+class SpinEditTest : public testsupport::WidgetWindowTest {
 protected:
     void SetUp() override {
         SavedArrowsAsTab = DefaultArrowsAsTab;
         DefaultArrowsAsTab = true;
         FakeNow = 1000;
         TVekSpeedBtn::SetTickSourceForTesting(&FakeTick);
-        Window = std::make_unique<QWidget>();
         Window->resize(240, 120);
         Spin = new TVekPosSpinEdit(Window.get());
         Spin->move(5, 5);
         Other = new QLineEdit(Window.get());
         Other->move(5, 60);
-        Window->show();
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
         Focus(Other);
     }
 
@@ -53,12 +52,6 @@ protected:
         Window.reset();
         TVekSpeedBtn::SetTickSourceForTesting(nullptr);
         DefaultArrowsAsTab = SavedArrowsAsTab;
-    }
-
-    static void Focus(QWidget* W) {
-        W->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(W->hasFocus());
     }
 
     TVekPosEdit* Ed() const { return Spin->Editor(); }
@@ -75,7 +68,6 @@ protected:
 
     bool SavedArrowsAsTab = true;
     bool Held = false;
-    std::unique_ptr<QWidget> Window;
     TVekPosSpinEdit* Spin = nullptr;
     QLineEdit* Other = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "UserAccount.h"
 #include "UserRegistry.h"
 
+#include "ScopedSeparators.h"
 #include "StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,8 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(Home / "config");
         platform::OverrideLoginNameSource([] { return std::optional<std::string>("ann"); });
-        DecimalSeparator = '.';
-        ThousandSeparator = ',';
     }
-    void TearDown() override {
-        platform::OverrideLoginNameSource(nullptr);
-        DecimalSeparator = FSavedDecimal;
-        ThousandSeparator = FSavedThousand;
-    }
+    void TearDown() override { platform::OverrideLoginNameSource(nullptr); }
 
     // A store as the calculator sets it up, on a file of the scratch folder.
     std::unique_ptr<TVekStoreCtrl> MakeStore(TVekRegIniType Kind) const {
@@ -60,8 +55,7 @@ protected:
     const std::string HiveFile = Home / "config/vekcalc/registry.ini";
 
 private:
-    char FSavedDecimal = DecimalSeparator;
-    char FSavedThousand = ThousandSeparator;
+    testsupport::ScopedSeparators FSeparators;
 };
 
 // Remembers every store that told it it was going.

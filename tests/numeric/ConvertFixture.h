@@ -4,6 +4,8 @@
 
 #include "LumoConvert.h"
 
+#include "ScopedSeparators.h"
+
 #include <gtest/gtest.h>
 
 namespace lumo {
@@ -11,15 +13,11 @@ namespace lumo {
 class ConvertSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DecimalSeparator = '.';
-        ThousandSeparator = ',';
         BlankZeroes = false;
         ShowPlusSign = false;
         RaiseParseErrors = false;
     }
     void TearDown() override {
-        DecimalSeparator = SavedDecimal;
-        ThousandSeparator = SavedThousand;
         BlankZeroes = SavedBlank;
         ShowPlusSign = SavedPlus;
         RaiseParseErrors = SavedRaise;
@@ -27,8 +25,7 @@ protected:
     }
 
 private:
-    char SavedDecimal = DecimalSeparator;
-    char SavedThousand = ThousandSeparator;
+    testsupport::ScopedSeparators Separators;
     bool SavedBlank = BlankZeroes;
     bool SavedPlus = ShowPlusSign;
     bool SavedRaise = RaiseParseErrors;

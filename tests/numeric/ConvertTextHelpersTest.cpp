@@ -2,6 +2,8 @@
 #include "LumoConvert.h"
 #include "LumoNumberText.h"
 
+#include "ScopedSeparators.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,21 +16,7 @@ namespace {
 
 // Pins the separators for each test and puts back whatever was there before.
 class ConvertTextHelpers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SavedDecimal = DecimalSeparator;
-        SavedThousand = ThousandSeparator;
-        DecimalSeparator = '.';
-        ThousandSeparator = ',';
-    }
-    void TearDown() override {
-        DecimalSeparator = SavedDecimal;
-        ThousandSeparator = SavedThousand;
-    }
-
-private:
-    char SavedDecimal = '.';
-    char SavedThousand = ',';
+    testsupport::ScopedSeparators Separators;
 };
 
 TEST_F(ConvertTextHelpers, CharPosFromCountsFromOneAndClampsStart) {

@@ -1,5 +1,6 @@
-// The key language of vekcalc-keys: whitespace-separated tokens, each naming one or more engine
-// operations. Numbers are typed character by character, as on the keypad.
+// The calculator's key language, spoken by vekcalc-keys, the engine tests, the fuzzers and the
+// benchmarks: whitespace-separated tokens, each naming one or more engine operations. Numbers
+// are typed character by character, as on the keypad.
 #pragma once
 
 #include "LumoCalcEngine.h"
