@@ -271,7 +271,14 @@ void TVekCalcForm::FormDestroy() {
 
 void TVekCalcForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
+    // The frame is known only now, or (on some window managers) when it first moves the window.
+    if (FrameHeight() != FArrangedFrame) ArrangePaper();
     if (!FActivated) FormActivate();
+}
+
+void TVekCalcForm::moveEvent(QMoveEvent* Event) {
+    QWidget::moveEvent(Event);
+    if (FrameHeight() != FArrangedFrame) ArrangePaper();
 }
 
 void TVekCalcForm::FormActivate() {
@@ -392,6 +399,11 @@ void TVekCalcForm::SetPaperVisible(bool Visible) {
     ArrangePaper();
 }
 
+int TVekCalcForm::FrameHeight() const {
+    // Kept while the window is hidden (in the tray, say); 0 before it is first framed.
+    return frameGeometry().height() - height();
+}
+
 void TVekCalcForm::ArrangePaper() {
     const int ItemHeight = LB->ItemHeight();
     // Inside the back panel's bevel: the paper area on top, the keypad area below it.
@@ -400,9 +412,10 @@ void TVekCalcForm::ArrangePaper() {
         CopyBtn->height() * 8 + ValueDisplay->height() + MemoryDisplay->height() + 20;
     // The room the screen leaves for the paper, after the window frame and the keypad area.
     // The keypad area's height comes from the layout, not from its current geometry, which is
-    // not set yet the first time round.
-    const int Decoration = isVisible() ? frameGeometry().height() - height() : 0;
-    const int Frame = Decoration + Keypad - 2 * Border;
+    // not set yet the first time round. The frame is 0 until the window manager has framed the
+    // window; the paper is arranged again then.
+    FArrangedFrame = FrameHeight();
+    const int Frame = FArrangedFrame + Keypad - 2 * Border;
     const int Room = platform::ScreenHeight() - Frame;
     const int ListHeight = ItemHeight * 8 + ItemHeight / 2;
     const int Paper = std::max(0, std::min(ListHeight + 1, Room));

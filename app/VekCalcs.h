@@ -72,6 +72,7 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
 
 private:
     // --- creation and shut-down ---
@@ -152,6 +153,8 @@ private:
     void AddPaperLine(const QString& Text);
     void ClearPaperBtnClick();
     void ArrangePaper();
+    // Height the window manager adds around the client area; 0 until it has framed the window.
+    int FrameHeight() const;
 
     // --- history, menus, tray ---
     void MRUClick(const QString& Value);
@@ -220,6 +223,8 @@ private:
     bool FCloseToTray = true;
     bool FHistorySaved = true;
     lumo::TColor FBackPanelColour = lumo::clGrayText;
+    // The window frame the paper area was last fitted to.
+    int FArrangedFrame = 0;
 };
 
 } // namespace vekcalc

@@ -1,4 +1,5 @@
-// The window's layout and look: sizes from the paper rules, and pictures of both button looks.
+// The window's layout and look: sizes from the paper rules, the frame on a low screen, and
+// pictures of both button looks.
 #include "CalcWindowFixture.h"
 
 #include <QDir>
@@ -37,6 +38,22 @@ TEST_F(CalcWindowTest, PlainButtonsLook) {
     Type("12+3=");
     SavePicture(*Form, "calculator-plain-buttons.png");
     EXPECT_EQ(Display(), "15.00");
+}
+
+TEST_F(CalcWindowTest, LowScreenLeavesRoomForTheFrameAndTheMemoryDisplay) {
+    // About 430 pixels: the list would just fit if the frame were not counted.
+    Stop();
+    platform::OverrideScreenHeight(430);
+    Start();
+    const int Frame = Form->frameGeometry().height() - Form->height();
+    ASSERT_GT(Frame, 0);
+    const int FullList = 16 * 8 + 8 + 1;
+    EXPECT_LT(Find<QWidget>("PaperPanel")->height(), FullList);
+    // Measured from the top of the frame, the memory display ends on the screen.
+    auto* Memory = Find<QWidget>("MemoryDisplay");
+    const int Bottom = Memory->mapTo(Form.get(), QPoint(0, Memory->height())).y() +
+                       (Form->geometry().top() - Form->frameGeometry().top());
+    EXPECT_LE(Bottom, 430);
 }
 
 } // namespace

@@ -314,8 +314,10 @@ TEST_F(CalcWindowTest, LowScreenCutsThePaperToTheRoomLeft) {
     Start(); // a returning user: the paper stays on
     ASSERT_TRUE(Form->PaperVisible());
     const int Keypad = Find<QWidget>("MainPanel")->height();
-    EXPECT_EQ(Find<QWidget>("PaperPanel")->height(), 400 - Keypad);
-    EXPECT_EQ(Form->height(), 400 - Keypad + 300);
+    // The window manager's frame takes its share of the screen too.
+    const int Frame = Form->frameGeometry().height() - Form->height();
+    EXPECT_EQ(Find<QWidget>("PaperPanel")->height(), 400 - Keypad - Frame);
+    EXPECT_EQ(Form->height(), 400 - Keypad - Frame + 300);
 }
 
 TEST_F(CalcWindowTest, StartDisplayChoosesTheStartUpLines) {
