@@ -54,6 +54,9 @@ TVekCalcForm::TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent)
     setObjectName("VekCalcForm");
     setWindowIcon(ProgramIcon());
     setFont(QFont("Verdana", 8));
+    // A fixed-size window: minimise and close, no maximise button that would do nothing.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     FHints = new TVekHintSettings(this);
     CreatePanels();
     CreatePaperArea();

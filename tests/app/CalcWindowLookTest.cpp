@@ -1,8 +1,9 @@
-// The window's layout and look: sizes from the paper rules, the frame on a low screen, and
-// pictures of both button looks.
+// The window's layout and look: sizes from the paper rules, the frame on a low screen, the
+// title-bar buttons and pictures of both button looks.
 #include "CalcWindowFixture.h"
 
 #include <QDir>
+#include <QWindow>
 
 namespace {
 
@@ -54,6 +55,16 @@ TEST_F(CalcWindowTest, LowScreenLeavesRoomForTheFrameAndTheMemoryDisplay) {
     const int Bottom = Memory->mapTo(Form.get(), QPoint(0, Memory->height())).y() +
                        (Form->geometry().top() - Form->frameGeometry().top());
     EXPECT_LE(Bottom, 430);
+}
+
+TEST_F(CalcWindowTest, FixedSizeWindowAsksForMinimiseAndCloseButNoMaximise) {
+    for (const Qt::WindowFlags Flags : {Form->windowFlags(), Form->windowHandle()->flags()}) {
+        EXPECT_TRUE(Flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(Flags & Qt::WindowFullscreenButtonHint);
+    }
+    EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
 }
 
 } // namespace
