@@ -78,6 +78,9 @@ void TVekCalcForm::ApplyOptions(const TVekCalcOptions& Values) {
     TVekCompleteColorSet& Main = *FDM.UICtrl.ColorSet();
     Main.SetFocusColor(Values.FocusColour);
     Main.SetHotColor(Main.FocusColor());
+    // A latched modifier key shows the focus colour.
+    InvBtn->SetLatchedColor(Values.FocusColour);
+    HypBtn->SetLatchedColor(Values.FocusColour);
 
     ApplyFontsAndStyles();
     ApplyButtonColours(btCommon, Values.Button1Colour, Values.Button1FontColour);
