@@ -27,6 +27,19 @@ QColor Mix(const QColor& From, const QColor& To, double Amount) {
         static_cast<float>(From.blueF() + (To.blueF() - From.blueF()) * Amount));
 }
 
+// Contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
+double Contrast(const QColor& A, const QColor& B) {
+    auto Luminance = [](const QColor& C) {
+        auto Linear = [](float V) {
+            return V <= 0.03928f ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
+    };
+    const double La = Luminance(A);
+    const double Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
 // The arrow is built from whole-pixel rows so it stays sharp at every scale.
 void PaintArrow(QPainter& P, const QRect& Area, const QColor& Colour) {
     const int Left = Area.left() + (Area.width() - ArrowWidth) / 2;
@@ -105,6 +118,11 @@ void TVekCalcButton::SetEnterColor(lumo::TColor Value) {
     update();
 }
 
+void TVekCalcButton::SetLatchedColor(lumo::TColor Value) {
+    FLatchedColor = Value;
+    update();
+}
+
 void TVekCalcButton::SetSunkenFont(bool Value) {
     FSunkenFont = Value;
     update();
@@ -164,13 +182,28 @@ void TVekCalcButton::Click() {
 
 QColor TVekCalcButton::CaptionColor() const {
     if (!isEnabled()) return palette().color(QPalette::Disabled, QPalette::ButtonText);
-    const QColor Colour = lumo::ColorToQColor(FHot ? FEnterColor : FFontColor, palette());
-    return Colour.isValid() ? Colour : palette().color(QPalette::ButtonText);
+    QColor Colour = lumo::ColorToQColor(FHot ? FEnterColor : FFontColor, palette());
+    if (!Colour.isValid()) Colour = palette().color(QPalette::ButtonText);
+    if (!isChecked()) return Colour;
+    // A user's caption colour may sit close to the tint, or a dark palette's light text may
+    // land on a light tint.
+    const QColor Face = LatchedFaceColor();
+    if (Contrast(Colour, Face) >= 4.5) return Colour;
+    const QColor Black(Qt::black);
+    const QColor White(Qt::white);
+    return Contrast(Black, Face) >= Contrast(White, Face) ? Black : White;
 }
 
 QColor TVekCalcButton::FaceColor() const {
     const QColor Colour = lumo::ColorToQColor(FColor, palette());
     return Colour.isValid() && Colour.alpha() != 0 ? Colour : palette().color(QPalette::Button);
+}
+
+QColor TVekCalcButton::LatchedFaceColor() const {
+    const QColor Base = FThemed ? palette().color(QPalette::Button) : FaceColor();
+    QColor Tint = lumo::ColorToQColor(FLatchedColor, palette());
+    if (!Tint.isValid() || Tint.alpha() == 0) Tint = palette().color(QPalette::Highlight);
+    return Mix(Base, Tint, 0.7);
 }
 
 void TVekCalcButton::enterEvent(QEnterEvent* Event) {
@@ -199,22 +232,34 @@ void TVekCalcButton::paintEvent(QPaintEvent*) {
         if (isChecked()) Option.state |= QStyle::State_On;
         if (FHot) Option.state |= QStyle::State_MouseOver;
         style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &P, this);
+        if (isChecked()) {
+            // The style's checked face is barely darker than its raised one: a latched key
+            // gets a tinted face inside the style's frame, shaded along its top and left.
+            const QRect Inner = rect().adjusted(2, 2, -2, -2);
+            const QColor Face = LatchedFaceColor();
+            P.fillRect(Inner, Face);
+            const QColor Shade = Mix(Face, Qt::black, 0.45);
+            P.fillRect(Inner.left(), Inner.top(), Inner.width(), 1, Shade);
+            P.fillRect(Inner.left(), Inner.top(), 1, Inner.height(), Shade);
+        }
         if (Down)
             Content.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &Option, this),
                               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &Option, this));
         Light = palette().color(QPalette::Light);
     } else {
-        const QColor Face = FaceColor();
+        const QColor Face = isChecked() ? LatchedFaceColor() : FaceColor();
         Light = Mix(Face, Qt::white, 0.75);
         const QColor Dark = Mix(Face, Qt::black, 0.45);
         const QRect R = rect();
         P.fillRect(R, Face);
-        // A flat button shows its bevel only while it is under the pointer or held down.
+        // A flat button shows its bevel only while it is under the pointer or held down. A
+        // latched one sinks two pixels deep, so that it stands out from a button held down.
         if (!Flat() || FHot || Down) {
             const QColor& TopLeft = Down ? Dark : Light;
             const QColor& BottomRight = Down ? Light : Dark;
-            P.fillRect(R.left(), R.top(), R.width(), 1, TopLeft);
-            P.fillRect(R.left(), R.top(), 1, R.height(), TopLeft);
+            const int Depth = isChecked() ? 2 : 1;
+            P.fillRect(R.left(), R.top(), R.width(), Depth, TopLeft);
+            P.fillRect(R.left(), R.top(), Depth, R.height(), TopLeft);
             P.fillRect(R.left(), R.bottom(), R.width(), 1, BottomRight);
             P.fillRect(R.right(), R.top() + 1, 1, R.height() - 1, BottomRight);
         }

@@ -32,7 +32,8 @@ public:
     // Caption colour while the pointer is over the button (default clMaroon).
     lumo::TColor EnterColor() const { return FEnterColor; }
     void SetEnterColor(lumo::TColor Value);
-    // The colour the caption (or drop-down arrow) is drawn in right now.
+    // The colour the caption (or drop-down arrow) is drawn in right now. On a latched face it is
+    // black or white instead when the caption colour would not stand out from the face.
     QColor CaptionColor() const;
 
     // Draws the caption with a light copy below and to the right, so it looks engraved.
@@ -64,6 +65,12 @@ public:
     // Down state of a latching button. Setting it does not click.
     bool Pressed() const { return isChecked(); }
     void SetPressed(bool Value) { setChecked(Value); }
+    // The colour a latched button's sunken face is tinted with, so that it is told apart from
+    // the buttons that are up at a glance (default clHighlight).
+    lumo::TColor LatchedColor() const { return FLatchedColor; }
+    void SetLatchedColor(lumo::TColor Value);
+    // The face of the button while it is latched down.
+    QColor LatchedFaceColor() const;
 
     // Draws a small arrow pointing down, for a button that opens a menu.
     bool DropDownArrow() const { return FDropDownArrow; }
@@ -89,6 +96,7 @@ private:
     lumo::TColor FColor = lumo::clBtnFace;
     lumo::TColor FFontColor = lumo::clBlack;
     lumo::TColor FEnterColor = lumo::clMaroon;
+    lumo::TColor FLatchedColor = lumo::clHighlight;
     bool FSunkenFont = false;
     bool FThemed = true;
     bool FDropDownArrow = false;

@@ -1,5 +1,5 @@
 // The program-wide settings of the calculator window that live outside the engine and the
-// controls, with the values they hold before anything is read (the defaults of their keys).
+// controls. The window fills them from the settings table when it is created.
 #pragma once
 
 #include "LumoColors.h"
@@ -11,19 +11,21 @@
 namespace vekcalc {
 
 struct TVekCalcSettings {
-    QString DispFont = "Arial";
-    int DispFontSize = 10;
-    bool XPButtons = true;
-    bool SunkenFont = true;
-    std::int32_t StartDisplay = 3;
-    bool UseLastPos = false;
-    int LeftPos = 0;
-    int TopPos = 0;
-    int HintState = 1;
-    int HintPause = 500;
-    int HintHidePause = 2500;
-    int HintShortPause = 50;
-    lumo::TColor HintColour = lumo::clInfoBk;
+    QString DispFont;
+    std::int32_t DispFontSize{};
+    bool XPButtons{};
+    bool SunkenFont{};
+    std::int32_t StartDisplay{};
+    bool UseLastPos{};
+    std::int32_t LeftPos{};
+    std::int32_t TopPos{};
+    std::int32_t HintState{};
+    std::int32_t HintPause{};
+    std::int32_t HintHidePause{};
+    std::int32_t HintShortPause{};
+    lumo::TColor HintColour{};
+
+    bool operator==(const TVekCalcSettings&) const = default;
 };
 
 // Lines written at start-up, one bit each.

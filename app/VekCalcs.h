@@ -5,12 +5,13 @@
 
 #include "LumoCalcEngine.h"
 #include "VekCalcHistory.h"
+#include "VekCalcKeypad.h"
+#include "VekCalcOptions.h"
 #include "VekCalcSettings.h"
 
 #include <QWidget>
 
-#include <map>
-#include <memory>
+#include <span>
 #include <vector>
 
 class QMenu;
@@ -44,6 +45,15 @@ public:
     // Whether the last history save reached its file.
     bool HistorySaved() const { return FHistorySaved; }
 
+    // Every stored setting as the window, its controls and the engine hold it now: what the
+    // options dialog is filled from and what the settings file is written from.
+    TVekCalcOptions Options() const;
+    // Applies every setting at once to the engine, the controls and the window.
+    void ApplyOptions(const TVekCalcOptions& Values);
+
+    // Every speed button of the window, one row each, in the order they are made.
+    static std::span<const TVekKeyDef> KeypadTable();
+
     // Shows or hides the paper area and fits the window to it.
     void SetPaperVisible(bool Visible);
     // Switches the tray icon on or off at once.
@@ -62,21 +72,22 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
 
 private:
     // --- creation and shut-down ---
     void CreatePanels();
-    void CreateKeypad();
     void CreatePaperArea();
+    void CreateDisplays();
     void CreateMenus();
     void FormCreate();
     void FormDestroy();
     void FormActivate();
 
     // --- keypad ---
-    TVekCalcButton* AddButton(const char* Name, int Left, int Top, int Width, int Type,
-                              const QString& Caption, const QString& Hint, int FontHeight,
-                              bool Bold, void (TVekCalcForm::*Click)());
+    void CreateKeypad();
+    // The button a typed character presses (upper-cased), or nullptr.
+    TVekCalcButton* ButtonForKey(QChar Upper) const;
     void ApplyButtonColours(int ButtonType, lumo::TColor Colour, lumo::TColor FontColour);
     void ApplyFontsAndStyles();
     void PressButton(TVekCalcButton* Button);
@@ -126,6 +137,8 @@ private:
     void RadBtnClick();
     void InvBtnClick() { FEngine->ToggleInverse(); }
     void HypBtnClick() { FEngine->ToggleHyperbolic(); }
+    void CopySelBtnClick();
+    void CopyAllBtnClick();
 
     // --- displays and clipboard ---
     void DPSpinChange();
@@ -140,6 +153,8 @@ private:
     void AddPaperLine(const QString& Text);
     void ClearPaperBtnClick();
     void ArrangePaper();
+    // Height the window manager adds around the client area; 0 until it has framed the window.
+    int FrameHeight() const;
 
     // --- history, menus, tray ---
     void MRUClick(const QString& Value);
@@ -172,7 +187,7 @@ private:
     TVekCalcDisplay* MemoryDisplay = nullptr;
     lumo::TVekPosSpinEdit* DPSpin = nullptr;
 
-    // Keypad buttons the window refers to by name; every button is also in FButtons.
+    // Keypad buttons the window refers to by name, and every button in the keypad table's order.
     TVekCalcButton* CopyBtn = nullptr;
     TVekCalcButton* PasteBtn = nullptr;
     TVekCalcButton* AboutBtn = nullptr;
@@ -185,7 +200,8 @@ private:
     TVekCalcButton* EqualsBtn = nullptr;
     TVekCalcButton* SinBtn = nullptr;
     TVekCalcButton* BackSpaceBtn = nullptr;
-    std::map<QString, TVekCalcButton*> FButtons;
+    TVekCalcButton* PowerBtn = nullptr;
+    std::vector<TVekCalcButton*> FKeys;
 
     // Menus and the tray icon.
     QMenu* OptionsPM = nullptr;
@@ -207,6 +223,8 @@ private:
     bool FCloseToTray = true;
     bool FHistorySaved = true;
     lumo::TColor FBackPanelColour = lumo::clGrayText;
+    // The window frame the paper area was last fitted to.
+    int FArrangedFrame = 0;
 };
 
 } // namespace vekcalc

@@ -206,15 +206,44 @@ TEST_F(CalcButtonTest, OwnFaceIsColourWithBevelThatSinksWhenDown) {
         EXPECT_EQ(Up.pixelColor(10 * S, S), Face);
         EXPECT_EQ(Up.pixelColor(10 * S, Bottom - S), Face);
 
-        Btn->SetLatching(true);
-        Btn->SetPressed(true);
+        Btn->setDown(true); // held down by the pointer
         QImage Down = Paint(*Btn, Scale);
         Keep(Down, Scale == 1 ? "own-down-1x.png" : "own-down-2x.png");
         EXPECT_EQ(Down.pixelColor(10 * S, 0), Up.pixelColor(10 * S, Bottom));
         EXPECT_EQ(Down.pixelColor(10 * S, Bottom), Up.pixelColor(10 * S, 0));
         EXPECT_NE(Down, Up);
+        Btn->setDown(false);
+    }
+}
+
+TEST_F(CalcButtonTest, LatchedFaceTakesTheTintAndKeepsItsCaptionReadable) {
+    Btn->SetCaption("inv");
+    Btn->SetLatching(true);
+    Btn->SetColor(RgbColor(200, 200, 200));
+    for (const bool Themed : {true, false}) {
+        SCOPED_TRACE(Themed ? "themed" : "own face");
+        Btn->SetThemed(Themed);
+        Btn->SetLatchedColor(RgbColor(255, 255, 0));
+        Btn->SetFontColor(RgbColor(0, 0, 128));
+        Btn->SetPressed(true);
+        const QImage Latched = Paint(*Btn);
+        Keep(Latched, Themed ? "latched-themed.png" : "latched-own.png");
+        const QColor Face = Latched.pixelColor(5, 5);
+        EXPECT_EQ(Face.name(), Btn->LatchedFaceColor().name());
+        EXPECT_GT(Face.red() + Face.green(), 2 * Face.blue() + 150) << "yellow";
+
+        // A caption colour that stands out from the face is kept; one that would not becomes
+        // black or white, whichever stands out more.
+        EXPECT_EQ(Btn->CaptionColor(), QColor(0, 0, 128));
+        Btn->SetFontColor(RgbColor(255, 255, 160));
+        EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::black));
+        Btn->SetLatchedColor(RgbColor(0, 0, 90));
+        Btn->SetFontColor(RgbColor(0, 0, 60));
+        EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::white));
+
+        // Up again, the caption has its own colour whatever the face.
         Btn->SetPressed(false);
-        Btn->SetLatching(false);
+        EXPECT_EQ(Btn->CaptionColor(), QColor(0, 0, 60));
     }
 }
 

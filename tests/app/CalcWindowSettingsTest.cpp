@@ -8,6 +8,7 @@
 #include "LumoQtColors.h"
 #include "LumoSpinEdit.h"
 #include "StoreTestSupport.h"
+#include "VekCalcSettingsTable.h"
 
 #include <QAction>
 
@@ -231,6 +232,43 @@ TEST_F(CalcWindowTest, KeysAreWrittenInOrderInTheirSection) {
     EXPECT_EQ(Setting("DispFont"), "Arial");
 }
 
+// A settings file as an earlier version of the window wrote it (tests/app/data).
+std::string EarlierFile(const char* Name) {
+    std::ifstream In(std::string(VEKCALC_APP_TEST_DATA) + "/" + Name, std::ios::binary);
+    std::stringstream Text;
+    Text << In.rdbuf();
+    return Text.str();
+}
+
+TEST_F(CalcWindowTest, FirstRunWritesTheFileEarlierVersionsWrote) {
+    Stop(); // the fixture's start was a first run
+    EXPECT_EQ(ReadFile(ConfigFile(".cfg")), EarlierFile("settings-first-run.cfg"));
+}
+
+TEST_F(CalcWindowTest, EarlierSettingsFileIsReadAndRewrittenByteForByte) {
+    Stop();
+    const std::string Earlier = EarlierFile("settings-every-key.cfg");
+    const auto Every = platform::IniText::Parse(Earlier);
+    const auto FirstRun = platform::IniText::Parse(EarlierFile("settings-first-run.cfg"));
+    // The file holds every key of the table, each away from what a first run writes (which
+    // already ends the first run: "Initial" is 0 in both).
+    for (const vekcalc::TVekSettingRow& Row : vekcalc::SettingsTable()) {
+        ASSERT_TRUE(Every.Read("Properties", Row.Key)) << Row.Key;
+        if (Row.Key != "Initial") {
+            EXPECT_NE(Every.Read("Properties", Row.Key), FirstRun.Read("Properties", Row.Key))
+                << Row.Key;
+        }
+    }
+
+    storetest::WriteFile(ConfigFile(".cfg"), Earlier);
+    platform::OverrideSystemTrayAvailable(false);
+    Start();
+    Stop();
+    for (const vekcalc::TVekSettingRow& Row : vekcalc::SettingsTable())
+        EXPECT_EQ(Setting(Row.Key), Every.Read("Properties", Row.Key)) << Row.Key;
+    EXPECT_EQ(ReadFile(ConfigFile(".cfg")), Earlier);
+}
+
 TEST_F(CalcWindowTest, MemoryIsWrittenWithTheLocaleDecimalSeparator) {
     lumo::DecimalSeparator = ',';
     lumo::ThousandSeparator = '.';
@@ -277,8 +315,10 @@ TEST_F(CalcWindowTest, LowScreenCutsThePaperToTheRoomLeft) {
     Start(); // a returning user: the paper stays on
     ASSERT_TRUE(Form->PaperVisible());
     const int Keypad = Find<QWidget>("MainPanel")->height();
-    EXPECT_EQ(Find<QWidget>("PaperPanel")->height(), 400 - Keypad);
-    EXPECT_EQ(Form->height(), 400 - Keypad + 300);
+    // The window manager's frame takes its share of the screen too.
+    const int Frame = Form->frameGeometry().height() - Form->height();
+    EXPECT_EQ(Find<QWidget>("PaperPanel")->height(), 400 - Keypad - Frame);
+    EXPECT_EQ(Form->height(), 400 - Keypad - Frame + 300);
 }
 
 TEST_F(CalcWindowTest, StartDisplayChoosesTheStartUpLines) {

@@ -1,0 +1,47 @@
+// The keypad as one table: every speed button of the calculator window with its place, face,
+// colour group, hint, font, the typed keys that press it and the window's handler for its click.
+// The window builds its buttons from the rows and answers typed keys from them.
+#pragma once
+
+namespace vekcalc {
+
+class TVekCalcButton;
+class TVekCalcForm;
+
+// The colour group of a button (its ButtonType), set from the settings.
+enum TVekButtonType : int {
+    btCommon = 1, // digits, operators and functions
+    btFinish = 2, // clearing and finishing keys
+    btTool = 3,   // memory, mode and tool keys, and the paper trail's buttons
+};
+
+// The panel a button lies on.
+enum class TVekKeyPanel { Main, Paper };
+
+// How a button's face is lettered and how it behaves.
+enum TVekKeyFlag : unsigned {
+    kfBold = 1,
+    kfSymbol = 2,   // keeps the "Symbol" font whatever the display font is
+    kfRepeat = 4,   // clicks repeatedly while held down
+    kfLatch = 8,    // stays down after a click and comes up with the next one
+    kfDropDown = 16 // shows an arrow: the button opens a menu
+};
+
+struct TVekKeyDef {
+    const char* Name; // object name, as the window's layout names the button
+    TVekKeyPanel Panel;
+    int Left;
+    int Top;
+    int Width;
+    const char* Caption; // nullptr when the face is the glyph
+    int Glyph;           // entry of the glyph list
+    TVekButtonType Type;
+    const char* Hint;              // "" for none
+    int FontHeight;                // in pixels; 0 keeps the panel's font
+    unsigned Flags;                // TVekKeyFlag values
+    const char* Keys;              // the typed characters that press it, upper case; "" for none
+    void (TVekCalcForm::*Click)(); // nullptr when the window gives the button a menu
+    TVekCalcButton* TVekCalcForm::*Field; // the window's field for the button, or nullptr
+};
+
+} // namespace vekcalc

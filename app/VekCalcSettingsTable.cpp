@@ -1,0 +1,159 @@
+#include "VekCalcSettingsTable.h"
+
+#include "LumoConvert.h"
+#include "LumoStoreCtrl.h"
+#include "VekCalcText.h"
+
+#include <concepts>
+#include <limits>
+#include <utility>
+
+namespace vekcalc {
+
+using namespace lumo;
+
+namespace {
+
+using O = TVekCalcOptions;
+
+// A default that is whatever the member holds when reading starts.
+struct TUnchanged {};
+constexpr TUnchanged Unchanged;
+
+// A setting's default: a fixed value, one worked out from the members read before it, or the
+// member's value unchanged.
+template <class T> class TDefault {
+public:
+    template <class U>
+    requires std::convertible_to<U, T> &&(!std::invocable<U, const O&>)TDefault(U&& Value)
+        : FFixed(std::forward<U>(Value)) {}
+    template <class F>
+    requires std::invocable<F, const O&> TDefault(F Derive) : FDerive(Derive) {}
+    TDefault(TUnchanged) : FUnchanged(true) {}
+
+    T Of(const O& Values, T O::*Member) const {
+        if (FUnchanged) return Values.*Member;
+        return FDerive ? FDerive(Values) : FFixed;
+    }
+
+private:
+    T FFixed{};
+    T (*FDerive)(const O&) = nullptr;
+    bool FUnchanged = false;
+};
+
+// The values an integer setting may take; another stored value reads as the default.
+struct TRange {
+    std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+};
+
+TVekSettingRow Boolean(const char* Key, bool O::*Member, TDefault<bool> Default) {
+    return {
+        Key, TVekSettingType::Boolean,
+        [=](TVekStoreCtrl& Store, O& V) { V.*Member = Store.ReadBool(Key, Default.Of(V, Member)); },
+        [=](TVekStoreCtrl& Store, const O& V) { Store.WriteBool(Key, V.*Member); }};
+}
+
+TVekSettingRow Integer(const char* Key, std::int32_t O::*Member, TDefault<std::int32_t> Default,
+                       TRange Valid = {}) {
+    return {Key, TVekSettingType::Integer,
+            [=](TVekStoreCtrl& Store, O& V) {
+                const std::int32_t Fallback = Default.Of(V, Member);
+                const std::int32_t Value = Store.ReadInteger(Key, Fallback);
+                V.*Member = Value >= Valid.Min && Value <= Valid.Max ? Value : Fallback;
+            },
+            [=](TVekStoreCtrl& Store, const O& V) { Store.WriteInteger(Key, V.*Member); }};
+}
+
+TVekSettingRow Colour(const char* Key, TColor O::*Member, TDefault<TColor> Default) {
+    return {Key, TVekSettingType::Colour,
+            [=](TVekStoreCtrl& Store, O& V) {
+                V.*Member = Store.ReadColor(Key, Default.Of(V, Member));
+            },
+            [=](TVekStoreCtrl& Store, const O& V) { Store.WriteColor(Key, V.*Member); }};
+}
+
+TVekSettingRow Float(const char* Key, Extended O::*Member, TDefault<Extended> Default) {
+    return {Key, TVekSettingType::Float,
+            // Read in the engine's own precision: a 64-bit float would cut the digits written and
+            // turn a value beyond its range (1E400, say) into the default.
+            [=](TVekStoreCtrl& Store, O& V) {
+                V.*Member = ParseFloatTextDef(Store.ReadString(Key, ""), Default.Of(V, Member));
+            },
+            [=](TVekStoreCtrl& Store, const O& V) { Store.WriteFloat(Key, 15, V.*Member); }};
+}
+
+TVekSettingRow Text(const char* Key, QString O::*Member, TDefault<QString> Default) {
+    return {Key, TVekSettingType::Text,
+            [=](TVekStoreCtrl& Store, O& V) {
+                V.*Member = ToQ(Store.ReadString(Key, FromQ(Default.Of(V, Member))));
+            },
+            [=](TVekStoreCtrl& Store, const O& V) { Store.WriteString(Key, FromQ(V.*Member)); }};
+}
+
+} // namespace
+
+const std::vector<TVekSettingRow>& SettingsTable() {
+    static const std::vector<TVekSettingRow> Rows = {
+        Boolean("Initial", &O::Initial, true),
+        Boolean("Radians", &O::Radians, true),
+        Boolean("Paper Visible", &O::PaperVisible, true),
+        Boolean("Paper Button Visible", &O::PaperButtonVisible, true),
+        Integer("Decimals", &O::Decimals, 2, {0, 18}),
+        Float("Memory", &O::Memory, 0),
+        Boolean("UseThousandsSep", &O::UseThousandsSep, true),
+        Boolean("XP Buttons", &O::XPButtons, true),
+        Boolean("Sunken Font", &O::SunkenFont, true),
+        Colour("ValueDisplayColour", &O::ValueDisplayColour, cl3DLight),
+        Colour("ValueDisplayFontColour", &O::ValueDisplayFontColour, clWindowText),
+        Colour("MemoryDisplayColour", &O::MemoryDisplayColour, cl3DLight),
+        Colour("MemoryDisplayFontColour", &O::MemoryDisplayFontColour, clHighlight),
+        Colour("BackPanelColour", &O::BackPanelColour, clGrayText),
+        // The UI controller's focus colour as it stands.
+        Colour("FocusColour", &O::FocusColour, Unchanged),
+        Colour("Button1Colour", &O::Button1Colour, clBtnFace),
+        Colour("Button1FontColour", &O::Button1FontColour, clBlack),
+        Colour("Button2Colour", &O::Button2Colour, clInfoBk),
+        Colour("Button2FontColour", &O::Button2FontColour, clWindowText),
+        Colour("Button3Colour", &O::Button3Colour, cl3DLight),
+        Colour("Button3FontColour", &O::Button3FontColour, clWindowText),
+        Text("DispFont", &O::DispFont, "Arial"),
+        Integer("DispFontSize", &O::DispFontSize, 10),
+        Colour("PaperColour", &O::PaperColour, clInfoBk),
+        Colour("PaperFontColour", &O::PaperFontColour, clInfoText),
+        // The paper follows the display font unless given one of its own.
+        Text("PaperFont", &O::PaperFont, [](const O& V) { return V.DispFont; }),
+        Integer("PaperFontSize", &O::PaperFontSize, [](const O& V) { return V.DispFontSize - 2; }),
+        Colour("Hint Colour", &O::HintColour, clInfoBk),
+        Integer("Hint State", &O::HintState, 1),
+        Integer("Hint Pause", &O::HintPause, 500),
+        Integer("Hint Hide Pause", &O::HintHidePause, 2500),
+        Integer("Hint Short Pause", &O::HintShortPause, 50),
+        Boolean("Use Tray Icon", &O::UseTray, false),
+        Boolean("Prefix Functions", &O::PrefixFunctions, true),
+        Boolean("Precedence", &O::Precedence, true),
+        Boolean("Binary Percent", &O::BinaryPercent, false),
+        Integer("Start Display", &O::StartDisplay, sdPrecedence | sdPrefixFunctions),
+        // The engine's option as it stands.
+        Boolean("Operator Same Line", &O::OperatorSameLine, Unchanged),
+        Boolean("Use Last Position", &O::UseLastPos, false),
+        Integer("Left Position", &O::LeftPos, 0),
+        Integer("Top Position", &O::TopPos, 0),
+    };
+    return Rows;
+}
+
+TVekCalcOptions ReadOptions(TVekStoreCtrl& Store, const TVekCalcOptions& Current) {
+    TVekCalcOptions Values = Current;
+    for (const TVekSettingRow& Row : SettingsTable())
+        Row.Read(Store, Values);
+    return Values;
+}
+
+void WriteOptions(TVekStoreCtrl& Store, const TVekCalcOptions& Values) {
+    for (const TVekSettingRow& Row : SettingsTable())
+        Row.Write(Store, Values);
+}
+
+} // namespace vekcalc

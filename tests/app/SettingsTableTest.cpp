@@ -1,0 +1,156 @@
+// The settings table over a real settings file: every setting written and read back unchanged,
+// the defaults that follow other settings or what the calculator holds, and values a setting
+// may not take.
+#include "LumoConvert.h"
+#include "LumoStoreCtrl.h"
+#include "TempEnv.h"
+#include "VekCalcSettingsTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using lumo::TVekStoreCtrl;
+using vekcalc::TVekCalcOptions;
+
+class SettingsTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lumo::DecimalSeparator = '.';
+        lumo::ThousandSeparator = ',';
+    }
+
+    void Open(TVekStoreCtrl& Store) const {
+        Store.SetRegIniType(lumo::TVekRegIniType::eriBufferedIniFile);
+        Store.SetIniFile(File);
+        Store.SetIniSection("Properties");
+    }
+
+    // The options as the window reads them from a file holding Text.
+    TVekCalcOptions Read(const std::string& Text, const TVekCalcOptions& Current = {}) const {
+        std::ofstream(File, std::ios::binary) << Text;
+        TVekStoreCtrl Store;
+        Open(Store);
+        return vekcalc::ReadOptions(Store, Current);
+    }
+
+    // The file the options are written to, from scratch.
+    std::string Written(const TVekCalcOptions& Values) const {
+        std::filesystem::remove(File);
+        {
+            TVekStoreCtrl Store;
+            Open(Store);
+            vekcalc::WriteOptions(Store, Values);
+            EXPECT_TRUE(Store.Flush()) << Store.LastError();
+        }
+        std::ifstream In(File, std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        return Text.str();
+    }
+
+    testsupport::ScratchFolder Folder;
+    const std::string File = Folder / "jo.cfg";
+};
+
+// Every member away from its default.
+TVekCalcOptions Unusual() {
+    TVekCalcOptions V;
+    V.DispFont = "Courier New";
+    V.DispFontSize = 14;
+    V.XPButtons = false;
+    V.SunkenFont = false;
+    V.StartDisplay = 15;
+    V.UseLastPos = true;
+    V.LeftPos = -40;
+    V.TopPos = 1200;
+    V.HintState = 0;
+    V.HintPause = 700;
+    V.HintHidePause = 4000;
+    V.HintShortPause = 90;
+    V.HintColour = lumo::clWindow;
+    V.Initial = false;
+    V.Radians = false;
+    V.Decimals = 18;
+    V.Memory = -2.5L;
+    V.UseThousandsSep = false;
+    V.PrefixFunctions = false;
+    V.Precedence = false;
+    V.BinaryPercent = true;
+    V.OperatorSameLine = true;
+    V.PaperVisible = false;
+    V.PaperButtonVisible = false;
+    V.UseTray = true;
+    V.ValueDisplayColour = 255;
+    V.ValueDisplayFontColour = 65280;
+    V.MemoryDisplayColour = 16711680;
+    V.MemoryDisplayFontColour = 8421504;
+    V.BackPanelColour = 128;
+    V.FocusColour = 65535;
+    V.Button1Colour = 12632256;
+    V.Button1FontColour = 128;
+    V.Button2Colour = lumo::clBtnFace;
+    V.Button2FontColour = 32768;
+    V.Button3Colour = 8421376;
+    V.Button3FontColour = 8388608;
+    V.PaperColour = 12648447;
+    V.PaperFontColour = 4210752;
+    V.PaperFont = "Times New Roman";
+    V.PaperFontSize = 11;
+    return V;
+}
+
+TEST_F(SettingsTableTest, EverySettingIsWrittenAndReadBackUnchanged) {
+    std::set<std::string> Keys;
+    for (const vekcalc::TVekSettingRow& Row : vekcalc::SettingsTable())
+        EXPECT_TRUE(Keys.insert(Row.Key).second) << "twice: " << Row.Key;
+
+    const TVekCalcOptions Values = Unusual();
+    const std::string Text = Written(Values);
+    EXPECT_EQ(Read(Text), Values) << Text;
+    EXPECT_NE(Read(""), Values);
+}
+
+TEST_F(SettingsTableTest, SomeDefaultsFollowOtherSettingsOrWhatTheCalculatorHolds) {
+    TVekCalcOptions Current;
+    Current.FocusColour = 0x123456;
+    Current.OperatorSameLine = true;
+    Current.Decimals = 9; // a fixed default does not look at the current value
+
+    const TVekCalcOptions Empty = Read("", Current);
+    EXPECT_EQ(Empty.FocusColour, 0x123456);
+    EXPECT_TRUE(Empty.OperatorSameLine);
+    EXPECT_EQ(Empty.Decimals, 2);
+    EXPECT_EQ(Empty.PaperFont.toStdString(), "Arial");
+    EXPECT_EQ(Empty.PaperFontSize, 8);
+
+    // The paper takes the display font read before it, two points smaller.
+    const TVekCalcOptions Display =
+        Read("[Properties]\nDispFont=Courier New\nDispFontSize=14\n", Current);
+    EXPECT_EQ(Display.PaperFont.toStdString(), "Courier New");
+    EXPECT_EQ(Display.PaperFontSize, 12);
+
+    const TVekCalcOptions Stored =
+        Read("[Properties]\nDispFont=Courier New\nPaperFont=Times New Roman\nPaperFontSize=9\n"
+             "FocusColour=255\nOperator Same Line=0\n",
+             Current);
+    EXPECT_EQ(Stored.PaperFont.toStdString(), "Times New Roman");
+    EXPECT_EQ(Stored.PaperFontSize, 9);
+    EXPECT_EQ(Stored.FocusColour, 255);
+    EXPECT_FALSE(Stored.OperatorSameLine);
+}
+
+TEST_F(SettingsTableTest, DecimalsTheBoxCannotShowReadAsTheDefault) {
+    for (const auto& [Text, Decimals] : std::vector<std::pair<std::string, int>>{
+             {"0", 0}, {"18", 18}, {"-1", 2}, {"19", 2}, {"99999999999", 2}, {"0x0C", 12}}) {
+        SCOPED_TRACE(Text);
+        EXPECT_EQ(Read("[Properties]\nDecimals=" + Text + "\n").Decimals, Decimals);
+    }
+}
+
+} // namespace
