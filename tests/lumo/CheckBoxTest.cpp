@@ -1,0 +1,399 @@
+// The check box: box geometry, the state machine and its events, keys, mouse, read-only rules,
+// the colours it paints with linked to a controller, and what it tells a screen reader.
+#include "LumoCheckBox.h"
+#include "LumoGlobals.h"
+#include "LumoUICtrl.h"
+
+#include "CaseNames.h"
+#include "CheckTestSupport.h"
+#include "WidgetWindowTest.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace lumo;
+using checktest::TEventLog;
+
+namespace {
+
+// ---- geometry
+
+struct TBoxCase {
+    const char* Name;
+    int Width, Height;
+    TVekFrameStyle Frame;
+    int FrameGap, BorderSize, BoxMargin;
+    TVekAlignCaption Align;
+    bool RightToLeft;
+    QRect Box;
+};
+
+std::string CaseName(const TBoxCase& C) {
+    return C.Name;
+}
+
+class CheckBoxGeometry : public ::testing::TestWithParam<TBoxCase> {};
+
+TEST_P(CheckBoxGeometry, BoxSitsWhereMarginsFrameAndHeightPutIt) {
+    const TBoxCase& C = GetParam();
+    TVekCheckBox Box;
+    Box.resize(C.Width, C.Height);
+    Box.SetFrameStyle(C.Frame);
+    Box.SetFrameGap(C.FrameGap);
+    Box.ColorSet()->SetBorderSize(C.BorderSize);
+    Box.SetBoxMargin(C.BoxMargin);
+    Box.SetAlignCaption(C.Align);
+    if (C.RightToLeft) Box.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(Box.BoxRect(), C.Box);
+}
+
+constexpr auto Right = TVekAlignCaption::eacCaptionRight;
+constexpr auto Left = TVekAlignCaption::eacCaptionLeft;
+constexpr auto NoFrame = TVekFrameStyle::efsNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckBoxGeometry,
+    ::testing::Values(
+        // (17 - 14) div 2 + 1 = 2; one pixel in from the edge.
+        TBoxCase{"Default17", 100, 17, NoFrame, 1, 1, 0, Right, false, QRect(1, 2, 12, 13)},
+        TBoxCase{"BoxMargin3", 100, 17, NoFrame, 1, 1, 3, Right, false, QRect(4, 2, 12, 13)},
+        // A frame adds FrameGap + BorderSize.
+        TBoxCase{"SimpleFrame", 100, 17, TVekFrameStyle::efsSimple, 1, 1, 0, Right, false,
+                 QRect(3, 2, 12, 13)},
+        TBoxCase{"RoundFrameWide", 100, 17, TVekFrameStyle::efsRound, 2, 2, 1, Right, false,
+                 QRect(6, 2, 12, 13)},
+        TBoxCase{"CaptionLeft", 100, 17, NoFrame, 1, 1, 0, Left, false, QRect(87, 2, 12, 13)},
+        TBoxCase{"RightToLeft", 100, 17, NoFrame, 1, 1, 0, Right, true, QRect(87, 2, 12, 13)},
+        TBoxCase{"Tall30", 100, 30, NoFrame, 1, 1, 0, Right, false, QRect(1, 9, 12, 13)},
+        // The division goes toward zero for a box taller than the control.
+        TBoxCase{"Short5", 100, 5, NoFrame, 1, 1, 0, Right, false, QRect(1, -3, 12, 13)}),
+    testsupport::CaseNamer());
+
+// ---- state and events
+
+TEST(CheckBoxState, StateSetterRaisesClickThenStateChangeOnlyOnChange) {
+    TVekCheckBox Box;
+    TEventLog Log;
+    Box.SetOnClick(Log.Recorder("Click"));
+    Box.SetOnStateChange(Log.Recorder("StateChange"));
+
+    Box.SetState(TCheckBoxState::cbChecked);
+    EXPECT_TRUE(Box.Checked());
+    EXPECT_EQ(Log.Names, (std::vector<std::string>{"Click", "StateChange"}));
+    Box.SetChecked(true);
+    EXPECT_EQ(Log.Names.size(), 2u);
+
+    Box.SetNull(true);
+    EXPECT_TRUE(Box.Null());
+    EXPECT_FALSE(Box.Checked());
+    Box.Toggle(); // grayed becomes checked
+    EXPECT_EQ(Box.State(), TCheckBoxState::cbChecked);
+    Box.SetNull(false); // the Null setter's False means unchecked, whatever the state was
+    EXPECT_EQ(Box.State(), TCheckBoxState::cbUnchecked);
+    EXPECT_EQ(Log.Names.size(), 8u);
+
+    Log.Names.clear();
+    Box.SetLoading(true);
+    Box.SetChecked(true);
+    EXPECT_TRUE(Box.Checked());
+    EXPECT_TRUE(Log.Names.empty());
+}
+
+TEST(CheckBoxState, DefaultsAndPlacementProperties) {
+    TVekCheckBox Box;
+    EXPECT_EQ(Box.size(), QSize(100, 17));
+    EXPECT_TRUE(Box.TabStop());
+    EXPECT_EQ(Box.AlignCaption(), TVekAlignCaption::eacCaptionRight);
+    EXPECT_EQ(Box.CaptionGap(), 5);
+    EXPECT_EQ(Box.FrameGap(), 1);
+    EXPECT_EQ(Box.FocusPenStyle(), Qt::DotLine);
+    EXPECT_EQ(Box.Version(), "5.4.0");
+    Box.setGeometry(10, 20, 100, 17);
+    Box.SetRight(200);
+    Box.SetBottom(60);
+    EXPECT_EQ(Box.geometry(), QRect(100, 43, 100, 17));
+}
+
+// ---- keyboard and mouse
+
+class CheckBoxInput : public testsupport::WidgetWindowTest {
+protected:
+    void SetUp() override {
+        Window->resize(240, 120);
+        Box = new TVekCheckBox(Window.get());
+        Box->setGeometry(5, 5, 150, 17);
+        Box->SetCaption("&Show tips");
+        Box->SetOnClick(Log.Recorder("Click"));
+        Box->SetOnStateChange(Log.Recorder("StateChange"));
+        Box->SetOnNull(Log.Recorder("Null"));
+        Next = new QLineEdit(Window.get());
+        Next->move(5, 60);
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        ASSERT_NO_FATAL_FAILURE(Focus(Box));
+    }
+
+    void TearDown() override {
+        Window.reset();
+        DefaultEnterAsTab = true;
+    }
+
+    TVekCheckBox* Box = nullptr;
+    QLineEdit* Next = nullptr;
+    TEventLog Log;
+};
+
+TEST_F(CheckBoxInput, SpaceTogglesAndTurnsGrayedIntoChecked) {
+    QTest::keyClick(Box, Qt::Key_Space);
+    EXPECT_TRUE(Box->Checked());
+    QTest::keyClick(Box, Qt::Key_Space);
+    EXPECT_FALSE(Box->Checked());
+    Box->SetNull(true);
+    QTest::keyClick(Box, Qt::Key_Space);
+    EXPECT_TRUE(Box->Checked());
+}
+
+TEST_F(CheckBoxInput, CtrlNMakesTheBoxNullUnlessNotAllowed) {
+    Box->SetChecked(true);
+    Log.Names.clear();
+    QTest::keyClick(Box, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(Box->Null());
+    EXPECT_EQ(Log.Names, (std::vector<std::string>{"Click", "StateChange", "Null"}));
+
+    Box->SetChecked(true);
+    Box->SetAllowKbdNull(false);
+    QTest::keyClick(Box, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(Box->Checked());
+}
+
+TEST_F(CheckBoxInput, EscRestoresTheStateOfEnteringWithoutEvents) {
+    QTest::keyClick(Box, Qt::Key_Space);
+    QTest::keyClick(Box, Qt::Key_Space);
+    QTest::keyClick(Box, Qt::Key_Space);
+    ASSERT_TRUE(Box->Checked());
+    Log.Names.clear();
+    QTest::keyClick(Box, Qt::Key_Escape);
+    EXPECT_FALSE(Box->Checked());
+    EXPECT_TRUE(Log.Names.empty());
+}
+
+TEST_F(CheckBoxInput, EnterMovesToTheNextControlWhenEnterActsAsTab) {
+    QTest::keyClick(Box, Qt::Key_Return);
+    EXPECT_TRUE(Next->hasFocus());
+
+    ASSERT_NO_FATAL_FAILURE(Focus(Box));
+    DefaultEnterAsTab = false;
+    QTest::keyClick(Box, Qt::Key_Return);
+    EXPECT_TRUE(Box->hasFocus());
+}
+
+TEST_F(CheckBoxInput, ControllerNavigationSettingsReplaceTheDefaults) {
+    TVekUICtrl Ctrl;
+    Ctrl.SetEnterAsTab(false);
+    Box->SetUICtrl(&Ctrl);
+    QTest::keyClick(Box, Qt::Key_Return);
+    EXPECT_TRUE(Box->hasFocus());
+    // Without the navigation group the library default (Enter as Tab) applies again.
+    Box->SetUIUsage(UsageBit(TVekUIUsageType::eutColorSet));
+    QTest::keyClick(Box, Qt::Key_Return);
+    EXPECT_TRUE(Next->hasFocus());
+    Box->SetUICtrl(nullptr);
+}
+
+TEST_F(CheckBoxInput, MouseClickTogglesAndMakesGrayedChecked) {
+    Box->SetNull(true);
+    QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(Box->Checked());
+    QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(60, 8));
+    EXPECT_FALSE(Box->Checked());
+    QTest::mouseClick(Box, Qt::RightButton, {}, QPoint(6, 8));
+    EXPECT_FALSE(Box->Checked());
+    Box->setEnabled(false);
+    QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_FALSE(Box->Checked());
+}
+
+TEST_F(CheckBoxInput, ReadOnlyIgnoresSpaceAndMouseButNotItsAccelerator) {
+    Box->SetReadOnly(true);
+    QTest::keyClick(Box, Qt::Key_Space);
+    QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_FALSE(Box->Checked());
+    EXPECT_TRUE(Box->Focused());
+
+    ASSERT_NO_FATAL_FAILURE(Focus(Next));
+    QTest::keyClick(Window.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(Box->hasFocus());
+    EXPECT_TRUE(Box->Checked());
+}
+
+TEST_F(CheckBoxInput, ReadOnlyKeepsATabStopWhenReadOnlyControlsMayHaveOne) {
+    TVekUICtrl Ctrl;
+    Ctrl.SetNoTabStopOnReadOnly(false);
+    Box->SetUICtrl(&Ctrl);
+    Box->SetTabStop(false);
+    Box->SetReadOnly(true);
+    EXPECT_TRUE(Box->TabStop());
+    Box->SetUICtrl(nullptr);
+}
+
+TEST_F(CheckBoxInput, EnterAndExitEventsFollowTheFocus) {
+    Box->SetOnEnter(Log.Recorder("Enter"));
+    Box->SetOnExit(Log.Recorder("Exit"));
+    ASSERT_NO_FATAL_FAILURE(Focus(Next));
+    ASSERT_NO_FATAL_FAILURE(Focus(Box));
+    EXPECT_EQ(Log.Names, (std::vector<std::string>{"Exit", "Enter"}));
+    EXPECT_TRUE(Box->Focused());
+}
+
+// ---- painting
+
+class CheckBoxPaint : public testsupport::WidgetWindowTest {
+protected:
+    void SetUp() override {
+        checktest::ApplyDialogLook(Ctrl);
+        Window->resize(260, 80);
+        Box = new TVekCheckBox(Window.get());
+        Box->setGeometry(5, 5, 220, 17);
+        Box->SetCaption("Use Tray Icon?");
+        Box->SetChecked(true);
+        Box->SetUICtrl(&Ctrl);
+        Other = new QLineEdit(Window.get());
+        Other->move(5, 40);
+        checktest::MovePointerAway();
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        ASSERT_NO_FATAL_FAILURE(Focus(Other));
+        ASSERT_FALSE(Box->Hot());
+    }
+
+    void TearDown() override { Window.reset(); }
+
+    QRect Tick() const { return QRect(Box->BoxRect().topLeft() + QPoint(9, 3), QSize(1, 3)); }
+    QPoint FrameLeft() const { return Box->BoxRect().topLeft() + QPoint(0, 6); }
+
+    TVekUICtrl Ctrl;
+    TVekCheckBox* Box = nullptr;
+    QLineEdit* Other = nullptr;
+};
+
+TEST_F(CheckBoxPaint, LinkedBoxPaintsTheControllersFrameMarkAndCaptionColours) {
+    using checktest::Palette;
+    const QImage Normal = checktest::Snapshot(*Box);
+    EXPECT_EQ(Normal.pixelColor(FrameLeft()), Palette(clHighlight));
+    EXPECT_EQ(Normal.pixelColor(Tick().topLeft()), Palette(clWindowText));
+    const QColor Caption =
+        checktest::Ink(Normal, Box->CaptionRect(), Box->palette().window().color());
+    EXPECT_LT(checktest::Distance(Caption, Palette(clWindowText)),
+              checktest::Distance(Caption, Palette(clHotLight)));
+
+    ASSERT_NO_FATAL_FAILURE(Focus(Box));
+    const QImage Focused = checktest::Snapshot(*Box);
+    EXPECT_EQ(Focused.pixelColor(FrameLeft()), Palette(clHotLight));
+    EXPECT_EQ(Focused.pixelColor(Tick().topLeft()), Palette(clHighlight));
+    const QColor FocusCaption = checktest::Ink(Focused, Box->CaptionRect().adjusted(0, 2, 0, -2),
+                                               Box->palette().window().color());
+    EXPECT_LT(checktest::Distance(FocusCaption, Palette(clHotLight)),
+              checktest::Distance(FocusCaption, Palette(clWindowText)));
+}
+
+TEST_F(CheckBoxPaint, ItemFontStyleOfTheControllerMakesTheCaptionBold) {
+    const QColor Back = Box->palette().window().color();
+    const int BoldEnd =
+        checktest::RightmostInk(checktest::Snapshot(*Box), Box->CaptionRect(), Back);
+    Box->SetUICtrl(nullptr);
+    const int PlainEnd =
+        checktest::RightmostInk(checktest::Snapshot(*Box), Box->CaptionRect(), Back);
+    ASSERT_GT(PlainEnd, 0);
+    EXPECT_GT(BoldEnd, PlainEnd);
+}
+
+TEST_F(CheckBoxPaint, BoxOnFocusShowsTheFlatFrameOnlyWhileFocusedOrHot) {
+    Box->SetBoxOnFocus(true);
+    const QColor Back = checktest::Snapshot(*Box).pixelColor(FrameLeft() + QPoint(1, 0));
+    EXPECT_EQ(checktest::Snapshot(*Box).pixelColor(FrameLeft()), Back);
+    ASSERT_NO_FATAL_FAILURE(Focus(Box));
+    EXPECT_EQ(checktest::Snapshot(*Box).pixelColor(FrameLeft()), checktest::Palette(clHotLight));
+}
+
+TEST_F(CheckBoxPaint, CrossMarkAndEmptyGrayedBox) {
+    Box->SetUICtrl(nullptr);
+    Box->ColorSet()->SetFlat(true);
+    Box->SetCheckStyle(TVekCheckStyle::ecsCross);
+    const QPoint TopLeft = Box->BoxRect().topLeft();
+    QImage Image = checktest::Snapshot(*Box);
+    EXPECT_EQ(Image.pixelColor(TopLeft + QPoint(1, 1)), checktest::Palette(clWindowText));
+    EXPECT_EQ(Image.pixelColor(TopLeft + QPoint(10, 1)), checktest::Palette(clWindowText));
+    Box->SetNull(true);
+    Image = checktest::Snapshot(*Box);
+    EXPECT_EQ(Image.pixelColor(TopLeft + QPoint(1, 1)).rgb(), checktest::Palette(clWindow).rgb());
+}
+
+TEST_F(CheckBoxPaint, DisabledCaptionStaysReadableOnTheButtonFace) {
+    Box->SetUICtrl(nullptr);
+    Box->setEnabled(false);
+    const QColor Back = Box->palette().window().color();
+    const QColor Caption = checktest::Ink(checktest::Snapshot(*Box), Box->CaptionRect(), Back);
+    EXPECT_GT(checktest::Distance(Caption, Back), 90);
+}
+
+// ---- controller link
+
+TEST(CheckBoxController, RegistersAsACheckBoxAndForgetsADestroyedController) {
+    TVekCheckBox Box;
+    auto Ctrl = std::make_unique<TVekUICtrl>();
+    Box.SetUICtrl(Ctrl.get());
+    ASSERT_EQ(Ctrl->Controls().size(), 1u);
+    EXPECT_EQ(Ctrl->Controls().front()->ControlKind(), TVekControlKind::CheckBox);
+    Ctrl->SetAllowKbdNull(false);
+    EXPECT_FALSE(Box.AllowKbdNull());
+    Ctrl.reset();
+    EXPECT_EQ(Box.UICtrl(), nullptr);
+    EXPECT_TRUE(Box.AllowKbdNull());
+}
+
+TEST(CheckBoxController, OwnColourSetChangesRaiseOnColorSetChange) {
+    TVekCheckBox Box;
+    TEventLog Log;
+    Box.SetOnColorSetChange(Log.Recorder("ColorSetChange"));
+    Box.ColorSet()->SetMarkRWColor(clRed);
+    EXPECT_EQ(Log.Names.size(), 1u);
+}
+
+// ---- accessibility
+
+TEST(CheckBoxAccessibility, ReportsRoleNameStatesAndToggles) {
+    QWidget Window;
+    auto* Box = new TVekCheckBox(&Window);
+    Box->SetCaption("Use &Tray Icon?");
+    QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(Box);
+    ASSERT_NE(Iface, nullptr);
+    EXPECT_EQ(Iface->role(), QAccessible::CheckBox);
+    EXPECT_EQ(Iface->text(QAccessible::Name), "Use Tray Icon?");
+    EXPECT_TRUE(Iface->state().checkable);
+    EXPECT_FALSE(Iface->state().checked);
+
+    QAccessibleActionInterface* Actions = Iface->actionInterface();
+    ASSERT_NE(Actions, nullptr);
+    ASSERT_TRUE(Actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    Actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(Box->Checked());
+    EXPECT_TRUE(Iface->state().checked);
+
+    Box->SetNull(true);
+    EXPECT_TRUE(Iface->state().checkStateMixed);
+    EXPECT_FALSE(Iface->state().checked);
+
+    Box->SetReadOnly(true);
+    EXPECT_TRUE(Iface->state().readOnly);
+    Actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(Box->Null());
+    Box->setEnabled(false);
+    EXPECT_TRUE(Iface->state().disabled);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// Helpers of the check box and check group tests: an event log, the colour look the options
+// dialog's controllers give their controls, and reading painted pixels back.
+#pragma once
+
+#include "LumoColorSets.h"
+#include "LumoQtColors.h"
+#include "LumoUICtrl.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace checktest {
+
+// Event names in the order they were raised.
+struct TEventLog {
+    std::vector<std::string> Names;
+    auto Recorder(const char* Name) {
+        return [this, Name](QObject*) { Names.emplace_back(Name); };
+    }
+};
+
+// The options dialog's main controller: flat, focus and hot shown, highlight frames that turn
+// hot-light when focused or hot, bold item captions.
+inline void ApplyDialogLook(lumo::TVekUICtrl& Ctrl) {
+    using namespace lumo;
+    TVekCompleteColorSet& Set = *Ctrl.ColorSet();
+    Set.BeginUpdate();
+    Set.SetFlat(true);
+    Set.SetHotTracking(true);
+    Set.SetShowFocus(true);
+    Set.SetBorderColor(clHighlight);
+    Set.SetBorderFocusColor(clHotLight);
+    Set.SetBorderHotColor(clHotLight);
+    Set.SetBoxFrameColor(clHighlight);
+    Set.SetBoxFrameFocusColor(clHotLight);
+    Set.SetBoxFrameHotColor(clHotLight);
+    Set.SetItemFocusColor(clHotLight);
+    Set.SetItemHotColor(clHotLight);
+    Set.SetItemRWFontStyle(fsBold);
+    Set.SetItemROFontStyle(fsBold);
+    Set.SetItemFocusFontStyle(fsBold);
+    Set.SetItemHotFontStyle(fsBold);
+    Set.SetHeadingFontStyle(fsBold);
+    Set.SetHeadingFocusFontStyle(fsBold);
+    Set.SetHeadingHotFontStyle(fsBold);
+    Set.EndUpdate();
+}
+
+// Puts the pointer where no test window is, so a window shown next finds no control hot.
+inline void MovePointerAway() {
+    QCursor::setPos(QPoint(790, 590));
+}
+
+inline QImage Snapshot(QWidget& W) {
+    return W.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QColor Palette(lumo::TColor C) {
+    return lumo::ColorToQColor(C);
+}
+
+inline int Distance(const QColor& A, const QColor& B) {
+    return std::abs(A.red() - B.red()) + std::abs(A.green() - B.green()) +
+           std::abs(A.blue() - B.blue());
+}
+
+// The pixel of Area that differs most from Background: the core of the text drawn there.
+inline QColor Ink(const QImage& Image, const QRect& Area, const QColor& Background) {
+    QColor Best = Background;
+    int BestDistance = -1;
+    const QRect R = Area.intersected(Image.rect());
+    for (int Y = R.top(); Y <= R.bottom(); ++Y)
+        for (int X = R.left(); X <= R.right(); ++X) {
+            const QColor C = Image.pixelColor(X, Y);
+            if (Distance(C, Background) > BestDistance) {
+                BestDistance = Distance(C, Background);
+                Best = C;
+            }
+        }
+    return Best;
+}
+
+// The rightmost column of Area holding a pixel unlike Background, or -1.
+inline int RightmostInk(const QImage& Image, const QRect& Area, const QColor& Background) {
+    const QRect R = Area.intersected(Image.rect());
+    for (int X = R.right(); X >= R.left(); --X)
+        for (int Y = R.top(); Y <= R.bottom(); ++Y)
+            if (Distance(Image.pixelColor(X, Y), Background) > 60) return X;
+    return -1;
+}
+
+} // namespace checktest
