@@ -599,7 +599,9 @@ QSize TVekCustomCheckBox::sizeHint() const {
 
 void TVekCustomCheckBox::paintEvent(QPaintEvent*) {
     QPainter P(this);
-    if (!FTransparent) P.fillRect(rect(), ColorToQColor(Color(), palette()));
+    // With the parent's colour the parent has painted it already, however it paints (a tab
+    // page, say, draws more than its palette's window colour).
+    if (!FTransparent && !FParentColor) P.fillRect(rect(), ColorToQColor(FColor, palette()));
     PaintFrame(P);
     PaintBox(P);
     PaintCaption(P);
@@ -689,7 +691,8 @@ void TVekCustomCheckBox::PaintFrame(QPainter& P) {
     const TCheckFlags F{ReadOnly(), isEnabled(), FFocused, FHot};
     const TCheckColors C =
         ColorsOf(ControllerSet(), *FColorSet, F, false, Color(), FFontColor, FontStylesOf(font()));
-    const QColor Border = ColorToQColor(C.Border, Pal);
+    const QColor Back = ColorToQColor(Color(), Pal);
+    const QColor Border = ReadableOn(ColorToQColor(C.Border, Pal), Back, Pal);
     const QColor Light = ColorToQColor(clBtnHighlight, Pal);
     const QColor Shadow = ColorToQColor(clBtnShadow, Pal);
     // The border width always comes from the own set.
@@ -706,7 +709,8 @@ void TVekCustomCheckBox::PaintFrame(QPainter& P) {
         Frame3D(P, CR, Shadow, Light, Width);
         break;
     case TVekFrameStyle::efsRound:
-        RoundFrame(P, CR, Border, Width, ColorToQColor(Color(), Pal));
+        // Filled with the box's own colour; the parent's is there already.
+        RoundFrame(P, CR, Border, Width, FParentColor || FTransparent ? QColor() : Back);
         break;
     case TVekFrameStyle::efsNone:
         break;

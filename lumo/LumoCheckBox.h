@@ -97,8 +97,9 @@ public:
     virtual void SetBottom(int Value);
     virtual int Bottom() const { return y() + height(); }
 
-    // The control's background: the parent's window colour while ParentColor is on (the
-    // default); setting a colour turns ParentColor off.
+    // The control's background. While ParentColor is on (the default) it is the parent's
+    // window colour and the parent's own painting shows through; setting a colour turns
+    // ParentColor off and the box fills itself with it (unless Transparent).
     TColor Color() const;
     void SetColor(TColor Value);
     bool ParentColor() const { return FParentColor; }

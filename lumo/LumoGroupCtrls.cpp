@@ -383,7 +383,9 @@ THeadingColors HeadingOf(const TVekCompleteColorSet* Ctrl, const TVekGroupColorS
 
 void TVekGroupBox::paintEvent(QPaintEvent*) {
     QPainter P(this);
-    if (!FTransparent) P.fillRect(rect(), ColorToQColor(Color(), palette()));
+    // With the parent's colour the parent has painted it already, however it paints (a tab
+    // page, say, draws more than its palette's window colour).
+    if (!FTransparent && !FParentColor) P.fillRect(rect(), ColorToQColor(FColor, palette()));
     PaintFrame(P);
     PaintCaption(P);
 }
@@ -394,7 +396,8 @@ void TVekGroupBox::PaintFrame(QPainter& P) {
                                        FFocused, FHot, FontStylesOf(FCaptionFont));
     const int A = FCaption.isEmpty() ? 2 : QFontMetrics(FCaptionFont).height();
     TVekEdges R{0, A / 2 + 1, width(), height()};
-    const QColor Border = ColorToQColor(C.Border, Pal);
+    const QColor Back = ColorToQColor(Color(), Pal);
+    const QColor Border = ReadableOn(ColorToQColor(C.Border, Pal), Back, Pal);
     switch (C.FrameStyle) {
     case TVekGroupFrameStyle::egfsNone:
         break;
@@ -409,8 +412,8 @@ void TVekGroupBox::PaintFrame(QPainter& P) {
         Frame3D(P, R, Border, Border, C.FrameWidth);
         break;
     case TVekGroupFrameStyle::egfsRound:
-        RoundFrame(P, R, Border, C.FrameWidth,
-                   FTransparent ? QColor() : ColorToQColor(Color(), Pal));
+        // Filled with the group's own colour; the parent's is there already.
+        RoundFrame(P, R, Border, C.FrameWidth, FParentColor || FTransparent ? QColor() : Back);
         break;
     }
 }

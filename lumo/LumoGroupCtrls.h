@@ -73,7 +73,8 @@ public:
     virtual QString Version() const { return QString::fromLatin1(VekVersion); }
     virtual void SetVersion(const QString&) {}
 
-    // The control's background: the parent's window colour until a colour is set.
+    // The control's background: the parent's window colour, painted by the parent, until a
+    // colour of its own is set (which the group then fills itself with unless Transparent).
     TColor Color() const;
     void SetColor(TColor Value);
 

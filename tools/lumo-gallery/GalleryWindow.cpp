@@ -98,6 +98,7 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
         Spin->SetEnabled(State != TState::Disabled);
         return Spin;
     });
+    AddCheckPages();
     AddButtonPage();
     AddColourPage();
 }

@@ -34,6 +34,7 @@ private:
     void AddStatePage(const QString& Title, const TMaker& Make);
     void AddButtonPage();
     void AddColourPage();
+    void AddCheckPages(); // GalleryCheckPage.cpp
     void ForceState(QWidget* Control, TState State);
 
     std::unique_ptr<lumo::TVekUICtrl> FMainCtrl;
