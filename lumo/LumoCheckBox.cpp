@@ -87,7 +87,6 @@ TVekCustomCheckBox::TVekCustomCheckBox(QWidget* Parent)
     FColorSet->SetOnParentColor([this] { ParentColorNeeded(); });
     FColorSet->SetOnParentFont([this] { ParentFontNeeded(); });
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover);
     resize(100, 17);
 }
 

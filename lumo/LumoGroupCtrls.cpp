@@ -319,7 +319,9 @@ void TVekGroupBox::KeyPress(QChar& Key) {
 
 void TVekGroupBox::keyPressEvent(QKeyEvent* Event) {
     QChar Ch = TypedChar(*Event);
-    if (!Ch.isNull()) {
+    // Keys a child left alone pass through to the window; the group's own key handling is for
+    // keys typed on the group (its items hand theirs over before their own handling).
+    if (!Ch.isNull() && QApplication::focusWidget() == this) {
         const QPointer<TVekGroupBox> Self(this);
         KeyPress(Ch);
         if (!Self) return;
@@ -738,6 +740,11 @@ void TVekCustomCheckGroup::UpdateItemStates() {
         Set.SetItemROColor(RO);
         Set.SetItemFocusColor(Focus);
     }
+}
+
+void TVekCustomCheckGroup::CaptionChanged() {
+    ArrangeItems();
+    TVekGroupBox::CaptionChanged();
 }
 
 void TVekCustomCheckGroup::ColorsChanged() {

@@ -300,6 +300,8 @@ protected:
     // Enter as Tab, Esc restores the item index of entering, Ctrl+N makes the group null. It
     // also sees every key typed on an item, before the item's own handling.
     void HandleKey(QChar& Key) override;
+    // A heading that comes or goes moves the items.
+    void CaptionChanged() override;
     void ColorsChanged() override;
     void UICtrlChanged() override;
     void GroupEnter() override;

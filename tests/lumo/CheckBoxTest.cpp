@@ -301,6 +301,12 @@ TEST_F(CheckBoxPaint, LinkedBoxPaintsTheControllersFrameMarkAndCaptionColours) {
               checktest::Distance(FocusCaption, Palette(clWindowText)));
 }
 
+TEST_F(CheckBoxPaint, ALinkedBoxPaintsWithTheControllerWhateverItsUsage) {
+    // Unlike an edit, which needs eutColorSet for that.
+    Box->SetUIUsage(UsageBit(TVekUIUsageType::eutNavigation));
+    EXPECT_EQ(checktest::Snapshot(*Box).pixelColor(FrameLeft()), checktest::Palette(clHighlight));
+}
+
 TEST_F(CheckBoxPaint, ItemFontStyleOfTheControllerMakesTheCaptionBold) {
     const QColor Back = Box->palette().window().color();
     const int BoldEnd =

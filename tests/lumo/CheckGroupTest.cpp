@@ -125,6 +125,24 @@ TEST_F(StartupGroup, CtrlNOnAnItemMakesTheGroupNull) {
     EXPECT_EQ(Log.Names.back(), "Null");
 }
 
+TEST_F(StartupGroup, KeysOnAnItemReachTheGroupOnceBeforeTheItem) {
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    ASSERT_NO_FATAL_FAILURE(Focus(Group->Item(2)));
+    Group->SetOnKeyPress([this](QObject*, QChar& Key) {
+        Log.Names.push_back(std::string("Group ") + char(Key.unicode()));
+        if (Key == QChar('x')) Key = QChar(' ');
+    });
+    Group->Item(2)->SetOnKeyPress([this](QObject*, QChar& Key) {
+        Log.Names.push_back(std::string("Item ") + char(Key.unicode()));
+    });
+    QTest::keyClick(Group->Item(2), Qt::Key_A);
+    // The group may replace the key: its Space toggles the item.
+    QTest::keyClick(Group->Item(2), Qt::Key_X);
+    EXPECT_EQ(Log.Names, (TNames{"Group a", "Item a", "Group x", "Item  ", "StateChange", "Click",
+                                 "ValueChange"}));
+    EXPECT_EQ(Group->AsInteger(), 15);
+}
+
 TEST_F(StartupGroup, TabEntersAtTheItemIndexArrowsWrapAndShiftTabLeavesBackwards) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
     ASSERT_NO_FATAL_FAILURE(Focus(Before));
@@ -328,8 +346,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckGroupLayout, AHeadingPutsTheItemsBelowOneLineOfText) {
     TVekCheckGroup Group;
     Group.resize(200, 60);
-    Group.SetCaption("Heading");
     Group.SetItems({"Only"});
+    EXPECT_EQ(Group.Item(0)->geometry(), QRect(8, 1, 188, 54));
+    Group.SetCaption("Heading");
     const int Line = QFontMetrics(Group.font()).height();
     EXPECT_EQ(Group.Item(0)->geometry(), QRect(8, Line + 1, 188, 60 - Line - 5));
 }
