@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
