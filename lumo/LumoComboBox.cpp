@@ -405,6 +405,9 @@ void TVekCustomComboBox::ProcessKey(QChar& Key) {
 }
 
 void TVekCustomComboBox::keyPressEvent(QKeyEvent* Event) {
+    // Keys change the selection without the list: the index before them is the one a read-only
+    // combo goes back to.
+    FSavedItemIndex = currentIndex();
     QChar Ch = TypedChar(*Event);
     if (!Ch.isNull()) {
         ProcessKey(Ch);
@@ -425,6 +428,11 @@ void TVekCustomComboBox::keyPressEvent(QKeyEvent* Event) {
     QComboBox::keyPressEvent(Event);
 }
 
+void TVekCustomComboBox::wheelEvent(QWheelEvent* Event) {
+    FSavedItemIndex = currentIndex();
+    QComboBox::wheelEvent(Event);
+}
+
 bool TVekCustomComboBox::event(QEvent* Event) {
     switch (Event->type()) {
     case QEvent::ShortcutOverride: {
@@ -436,7 +444,7 @@ bool TVekCustomComboBox::event(QEvent* Event) {
         }
         break;
     }
-    case QEvent::Polish:
+    case QEvent::Show:
         if (!FLoading) InitOnce();
         break;
     case QEvent::ParentChange:

@@ -91,8 +91,8 @@ public:
     void SetItemIndexChange(bool Value) { FItemIndexChange = Value; }
     int ItemIndex() const { return currentIndex(); }
     virtual void SetItemIndex(int Value);
-    // The index remembered when the list drops down (and at first load), which a read-only
-    // combo returns to after a pick.
+    // The index a read-only combo returns to after a pick: remembered at the first load, when
+    // the list drops down, when a key or the wheel reaches the combo, and when code selects.
     int SavedItemIndex() const { return FSavedItemIndex; }
 
     TVekComboStyle Style() const { return FStyle; }
@@ -215,6 +215,7 @@ protected:
 
     bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     void enterEvent(QEnterEvent* Event) override;
