@@ -1,5 +1,6 @@
 #include "LumoEdit.h"
 
+#include "LumoEditAccessible.h"
 #include "LumoFramePaint.h"
 #include "LumoGlobals.h"
 #include "LumoMessages.h"
@@ -139,6 +140,7 @@ bool IsStandardAction(const QAction& A, const char* ObjectName, const char* Sour
 TVekCustomStartEdit::TVekCustomStartEdit(QWidget* Parent)
     : QLineEdit(Parent), FColorSet(std::make_unique<TVekEditColorSet>()),
       FNullStr(QString::fromStdString(DefaultNullStr)) {
+    InstallEditAccessibility();
     FColorSet->SetOnChange([this] { ColorSetChange(); });
     FColorSet->SetOnFlatChange([this] { ColorSetFlatChange(); });
     FColorSet->SetOnParentColor([this] { ColorSetParentColor(); });

@@ -1,5 +1,6 @@
 #include "LumoPanel.h"
 
+#include "LumoEditAccessible.h"
 #include "LumoUICtrl.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ namespace lumo {
 // TVekCustomPanel
 
 TVekCustomPanel::TVekCustomPanel(QWidget* Parent) : QFrame(Parent) {
+    InstallEditAccessibility();
     // A raised one-pixel bevel, as a plain panel has; composites switch it off.
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);

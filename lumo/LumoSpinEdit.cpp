@@ -126,6 +126,9 @@ TVekPosSpinEdit::TVekPosSpinEdit(QWidget* Parent) : TVekCustomBtnPanel(Parent) {
     FUpBtn->setGeometry(71, 0, 16, 11);
     FDownBtn = new TVekSpeedBtn(this);
     FDownBtn->setGeometry(71, 11, 16, 10);
+    // The arrows carry no text; screen readers announce them by these names.
+    FUpBtn->setAccessibleName(QStringLiteral("Increase"));
+    FDownBtn->setAccessibleName(QStringLiteral("Decrease"));
     for (TVekSpeedBtn* Btn : {FUpBtn, FDownBtn}) {
         Btn->SetRepeatable(true);
         Btn->SetInterval(FInterval);

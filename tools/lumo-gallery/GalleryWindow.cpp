@@ -73,6 +73,7 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
 
     AddStatePage("Edits", [Link](QWidget* Owner, TState State, TSource Source) -> QWidget* {
         auto* Edit = new TVekBaseEdit(Owner);
+        Edit->setAccessibleName(CellName("Edit", State, Source));
         Link(Edit, Source);
         Edit->SetAsString("Sample text");
         Edit->SetReadOnly(State == TState::ReadOnly);
@@ -81,6 +82,7 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
     });
     AddStatePage("Numbers", [Link](QWidget* Owner, TState State, TSource Source) -> QWidget* {
         auto* Edit = new TVekPosEdit(Owner);
+        Edit->setAccessibleName(CellName("Number", State, Source));
         Link(Edit, Source);
         Edit->SetThousandSeparators(TVekSeparatorStyle::essExit);
         Edit->SetAlignment(TVekAlignment::taRightJustify);
@@ -91,6 +93,7 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
     });
     AddStatePage("Spin edits", [Link](QWidget* Owner, TState State, TSource Source) -> QWidget* {
         auto* Spin = new TVekPosSpinEdit(Owner);
+        Spin->setAccessibleName(CellName("Spin edit", State, Source));
         Link(Spin, Source);
         Spin->SetMax(18);
         Spin->SetValue(12);
@@ -100,6 +103,7 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
     });
     AddButtonPage();
     AddColourPage();
+    AddComboPages();
 }
 
 TGalleryWindow::~TGalleryWindow() {
@@ -123,6 +127,7 @@ void TGalleryWindow::AddStatePage(const QString& Title, const TMaker& Make) {
         for (int Column = 0; Column < 5; ++Column) {
             const auto State = static_cast<TState>(Column);
             QWidget* Control = Make(Page, State, static_cast<TSource>(Row));
+            Control->setProperty(StateProperty, StateNames[Column]);
             Control->setMinimumWidth(110);
             Grid->addWidget(Control, Row + 1, Column + 1);
             if (State == TState::Focused || State == TState::Hot)
@@ -131,6 +136,11 @@ void TGalleryWindow::AddStatePage(const QString& Title, const TMaker& Make) {
     }
     Grid->setRowStretch(5, 1);
     addTab(Page, Title);
+}
+
+QString TGalleryWindow::CellName(const QString& Kind, TState State, TSource Source) {
+    return QString("%1 (%2, %3)")
+        .arg(Kind, SourceNames[static_cast<int>(Source)], StateNames[static_cast<int>(State)]);
 }
 
 void TGalleryWindow::AddButtonPage() {

@@ -26,6 +26,10 @@ public:
     // Renders every page into Folder as <n>-<name>.png; false when a file cannot be written.
     bool GrabPages(const QString& Folder);
 
+    // Each control of a state page carries its column's state under this property ("Normal",
+    // "Read-only", "Focused", "Hot" or "Disabled"), for tests of what the control reports.
+    static constexpr const char* StateProperty = "galleryState";
+
 private:
     enum class TState { Normal, ReadOnly, Focused, Hot, Disabled };
     enum class TSource { Own3D, OwnFlat, MainCtrl, GroupCtrl };
@@ -34,6 +38,9 @@ private:
     void AddStatePage(const QString& Title, const TMaker& Make);
     void AddButtonPage();
     void AddColourPage();
+    void AddComboPages();
+    // An accessible name for a cell of a state page whose control has no caption of its own.
+    static QString CellName(const QString& Kind, TState State, TSource Source);
     void ForceState(QWidget* Control, TState State);
 
     std::unique_ptr<lumo::TVekUICtrl> FMainCtrl;

@@ -1,0 +1,11 @@
+// What a screen reader learns of the library's combo boxes: a combo box, named by its accessible
+// name or the label whose buddy it is, whose value is the current item's text.
+#pragma once
+
+namespace lumo {
+
+// Registers the combo boxes' accessibility with Qt, once per process; every combo box calls it
+// on creation, so programs need not.
+void InstallComboAccessibility();
+
+} // namespace lumo
