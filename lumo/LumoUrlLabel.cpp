@@ -107,6 +107,7 @@ QString UrlToOpen(TVekUrlType Type, const QString& Url, const QString& CustomPre
 // TVekUrlLabel
 
 TVekUrlLabel::TVekUrlLabel(QWidget* Parent) : TLumoLabel(Parent) {
+    InstallUrlLabelAccessibility();
     SetFontColor(clHighlight);
     QFont Underlined = font();
     Underlined.setUnderline(true);
