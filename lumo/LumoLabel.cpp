@@ -1,5 +1,6 @@
 #include "LumoLabel.h"
 
+#include "LumoLabelAccessible.h"
 #include "LumoQtColors.h"
 
 #include <QEnterEvent>
@@ -52,6 +53,7 @@ QPoint AttachedLabelPos(const QRect& Control, const QSize& Label, TVekLabelAttac
 // TVekCustomLabel
 
 TVekCustomLabel::TVekCustomLabel(QWidget* Parent) : QLabel(Parent) {
+    InstallLabelAccessibility();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FitToCaption();
 }

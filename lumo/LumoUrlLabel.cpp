@@ -2,7 +2,6 @@
 
 #include "LumoShell.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,65 +19,6 @@ constexpr std::array<const char*, 11> Schemes{
     "http://",   "mailto:",   "ftp://",  "https://", "news:",       "nntp://",
     "telnet://", "gopher://", "wais://", "file://",  "prospero://",
 };
-
-// The caption as a screen reader should say it: accelerator marks dropped, "&&" read as "&".
-QString WithoutAccelMarks(const QString& Caption) {
-    QString Plain;
-    Plain.reserve(Caption.size());
-    for (qsizetype I = 0; I < Caption.size(); ++I) {
-        if (Caption.at(I) == QLatin1Char('&') && ++I == Caption.size()) break;
-        Plain += Caption.at(I);
-    }
-    return Plain;
-}
-
-class TVekUrlLabelAccessible : public QAccessibleWidget {
-public:
-    explicit TVekUrlLabelAccessible(TVekUrlLabel* Label)
-        : QAccessibleWidget(Label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text T) const override {
-        const QString Own = QAccessibleWidget::text(T);
-        if (!Own.isEmpty()) return Own;
-        if (T == QAccessible::Name)
-            return Label()->ShowAccelChar() ? WithoutAccelMarks(Label()->Caption())
-                                            : Label()->Caption();
-        // The address the link leads to, as a reader offers it on request.
-        if (T == QAccessible::Description || T == QAccessible::Value)
-            return UrlToOpen(Label()->URLType(), Label()->URL(), Label()->CustomPrefix());
-        return QString();
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State S = QAccessibleWidget::state();
-        S.linked = true;
-        return S;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& Name) override {
-        if (Name == pressAction())
-            Label()->Press();
-        else
-            QAccessibleWidget::doAction(Name);
-    }
-
-    QStringList keyBindingsForAction(const QString& Name) const override {
-        if (Name == pressAction()) return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(Name);
-    }
-
-private:
-    TVekUrlLabel* Label() const { return static_cast<TVekUrlLabel*>(widget()); }
-};
-
-QAccessibleInterface* UrlLabelAccessibleFactory(const QString&, QObject* Object) {
-    if (auto* Label = qobject_cast<TVekUrlLabel*>(Object)) return new TVekUrlLabelAccessible(Label);
-    return nullptr;
-}
 
 } // namespace
 
@@ -107,7 +47,6 @@ QString UrlToOpen(TVekUrlType Type, const QString& Url, const QString& CustomPre
 // TVekUrlLabel
 
 TVekUrlLabel::TVekUrlLabel(QWidget* Parent) : TLumoLabel(Parent) {
-    InstallUrlLabelAccessibility();
     SetFontColor(clHighlight);
     QFont Underlined = font();
     Underlined.setUnderline(true);
@@ -180,14 +119,6 @@ void TVekUrlLabel::paintEvent(QPaintEvent* Event) {
     QStyleOptionFocusRect Option;
     Option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &Painter, this);
-}
-
-void InstallUrlLabelAccessibility() {
-    static const bool Installed = [] {
-        QAccessible::installFactory(UrlLabelAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(Installed);
 }
 
 } // namespace lumo

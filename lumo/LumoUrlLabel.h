@@ -89,8 +89,4 @@ private:
     TVekNotifyEvent FOnDblClick;
 };
 
-// Makes screen readers see URL labels as links with a press action, once per process; every URL
-// label calls it on creation, so programs need not.
-void InstallUrlLabelAccessibility();
-
 } // namespace lumo

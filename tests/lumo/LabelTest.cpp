@@ -308,12 +308,22 @@ TEST_F(LabelTest, AnAttachedControlIsNamedAfterTheLabel) {
     QAccessibleInterface* SpinA = QAccessible::queryAccessibleInterface(Spin);
     ASSERT_NE(SpinA, nullptr);
     EXPECT_EQ(SpinA->text(QAccessible::Name), "Decimals");
-    // The label, in turn, says whom it labels.
+    // The label, in turn, is text that says whom it labels.
     QAccessibleInterface* LabelA = QAccessible::queryAccessibleInterface(Label);
     ASSERT_NE(LabelA, nullptr);
+    EXPECT_EQ(LabelA->role(), QAccessible::StaticText);
+    EXPECT_EQ(LabelA->text(QAccessible::Name), "Name");
     const auto Labelled = LabelA->relations(QAccessible::Labelled);
     ASSERT_EQ(Labelled.size(), 1);
     EXPECT_EQ(Labelled.front().first->object(), Edit);
+
+    // Without accelerator marks the ampersand is part of the name.
+    auto* Plain = new TLumoLabel(QStringLiteral("Fish && Chips"), Window.get());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Plain)->text(QAccessible::Name),
+              "Fish & Chips");
+    Plain->SetShowAccelChar(false);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Plain)->text(QAccessible::Name),
+              "Fish && Chips");
 }
 
 } // namespace

@@ -150,7 +150,6 @@ class UrlLabelTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        InstallUrlLabelAccessibility();
         Window->resize(300, 100);
         Label = new TVekUrlLabel(Window.get());
         Label->SetCaption("&Home page");

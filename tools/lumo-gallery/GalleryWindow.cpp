@@ -104,6 +104,7 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
     AddButtonPage();
     AddColourPage();
     AddComboPages();
+    AddFontAndLabelPages();
 }
 
 TGalleryWindow::~TGalleryWindow() {

@@ -39,6 +39,7 @@ private:
     void AddButtonPage();
     void AddColourPage();
     void AddComboPages();
+    void AddFontAndLabelPages();
     // An accessible name for a cell of a state page whose control has no caption of its own.
     static QString CellName(const QString& Kind, TState State, TSource Source);
     void ForceState(QWidget* Control, TState State);
