@@ -86,7 +86,7 @@ void TVekCustomLabel::SetAttachToControl(QWidget* Value) {
     }
     // The buddy gets the accelerator's focus and, through Qt's accessibility, the caption as
     // its name.
-    setBuddy(Value);
+    SetFocusControl(Value);
 }
 
 void TVekCustomLabel::Hook() {
@@ -106,7 +106,7 @@ void TVekCustomLabel::ControlDestroyed() {
     disconnect(FControlDestroyed);
     FHooked = false;
     FAttachToControl = nullptr;
-    setBuddy(nullptr);
+    SetFocusControl(nullptr);
 }
 
 void TVekCustomLabel::SetAttachType(TVekLabelAttachType Value) {

@@ -76,6 +76,9 @@ public:
     void SetAttachMarginV(int Value);
     // Puts an attached label at its place beside the control; nothing without a control.
     void PlaceLabel();
+    // The control the accelerator focuses (Qt's buddy); attaching sets it.
+    QWidget* FocusControl() const { return buddy(); }
+    void SetFocusControl(QWidget* Value) { setBuddy(Value); }
 
     // Moves and resizes the label; an attached label then goes back to its place.
     virtual void SetBounds(int Left, int Top, int Width, int Height);

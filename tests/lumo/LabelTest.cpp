@@ -117,7 +117,7 @@ TEST_F(LabelTest, DefaultsPlaceTheLabelLeftOfTheControlAndFocusItWithTheAccelera
     Label->SetAttachToControl(Edit);
     EXPECT_EQ(Label->geometry().right() + 1, 150 - 2);
     EXPECT_EQ(Label->y(), 60 + 2);
-    EXPECT_EQ(Label->buddy(), Edit);
+    EXPECT_EQ(Label->FocusControl(), Edit);
 
     auto* Other = new QLineEdit(Window.get());
     Other->move(10, 150);
@@ -183,7 +183,7 @@ TEST_F(LabelTest, ReattachingLetsGoOfTheFirstControl) {
     Edit->move(10, 10);
     EXPECT_EQ(Label->pos(), Placed);
     Label->SetAttachToControl(nullptr);
-    EXPECT_EQ(Label->buddy(), nullptr);
+    EXPECT_EQ(Label->FocusControl(), nullptr);
     Second->move(10, 100);
     EXPECT_EQ(Label->pos(), Placed);
 }
@@ -193,7 +193,7 @@ TEST_F(LabelTest, TheControlDyingFirstLeavesTheLabelUnattached) {
     Label->SetAttachToControl(Edit);
     delete Edit;
     EXPECT_EQ(Label->AttachToControl(), nullptr);
-    EXPECT_EQ(Label->buddy(), nullptr);
+    EXPECT_EQ(Label->FocusControl(), nullptr);
     Label->move(3, 4);
     EXPECT_EQ(Label->pos(), QPoint(3, 4));
 }
