@@ -43,12 +43,10 @@ bool IsTransientFocusReason(Qt::FocusReason R) {
     return R == Qt::PopupFocusReason || R == Qt::ActiveWindowFocusReason;
 }
 
-} // namespace
-
 // Paints the rows of the drop-down list through the combo's owner drawing.
-class TVekComboItemDelegate : public QStyledItemDelegate {
+class TComboItemDelegate : public QStyledItemDelegate {
 public:
-    explicit TVekComboItemDelegate(TVekCustomComboBox* Combo)
+    explicit TComboItemDelegate(TVekCustomComboBox* Combo)
         : QStyledItemDelegate(Combo), FCombo(Combo) {}
 
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
@@ -98,6 +96,8 @@ private:
     TVekCustomComboBox* FCombo;
 };
 
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 
 TVekCustomComboBox::TVekCustomComboBox(QWidget* Parent)
@@ -109,7 +109,8 @@ TVekCustomComboBox::TVekCustomComboBox(QWidget* Parent)
     FColorSet->SetOnParentFont([this] { ColorSetParentFont(); });
     // Typed text never becomes a new item.
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::activated, this, [this] { UserActivated(); });
+    // A pick from the list, an arrow key or a search by typing; never a selection in code.
+    connect(this, &QComboBox::activated, this, [this] { Change(); });
     SetStyle(TVekComboStyle::csDropDown);
     resize(145, sizeHint().height());
     RecreateWindow();
@@ -302,9 +303,9 @@ void TVekCustomComboBox::SetStyle(TVekComboStyle Value) {
     FStyle = Value;
     ApplyEditable();
     if (OwnerDraw()) {
-        if (!dynamic_cast<TVekComboItemDelegate*>(itemDelegate()))
-            setItemDelegate(new TVekComboItemDelegate(this));
-    } else if (dynamic_cast<TVekComboItemDelegate*>(itemDelegate())) {
+        if (!dynamic_cast<TComboItemDelegate*>(itemDelegate()))
+            setItemDelegate(new TComboItemDelegate(this));
+    } else if (dynamic_cast<TComboItemDelegate*>(itemDelegate())) {
         setItemDelegate(new QStyledItemDelegate(this));
     }
     updateGeometry();
@@ -360,10 +361,6 @@ void TVekCustomComboBox::SelectIndex(int Value) {
 void TVekCustomComboBox::showPopup() {
     FSavedItemIndex = currentIndex();
     QComboBox::showPopup();
-}
-
-void TVekCustomComboBox::UserActivated() {
-    Change();
 }
 
 void TVekCustomComboBox::Change() {
@@ -553,7 +550,7 @@ void TVekCustomComboBox::PaintField(QPainter& Painter) {
         State |= TVekOwnerDrawState::odSelected | TVekOwnerDrawState::odFocused;
     if (!isEnabled()) State |= TVekOwnerDrawState::odDisabled | TVekOwnerDrawState::odGrayed;
     if (OwnerDraw()) {
-        TVekComboItemDelegate::PaintOwnerDrawnItem(*this, Painter, currentIndex(), Field, State);
+        TComboItemDelegate::PaintOwnerDrawnItem(*this, Painter, currentIndex(), Field, State);
         return;
     }
     // The platform's own field: the item text, highlighted while the combo has the focus.

@@ -227,7 +227,6 @@ protected:
 private:
     void ApplyPalette();
     void ApplyEditable();
-    void UserActivated();
     void PaintField(QPainter& Painter);
     TColor ParentColorValue() const;
     TVekUICtrl* SettingsCtrl(TVekUIUsageType Usage) const;
