@@ -13,6 +13,7 @@ namespace {
 
 std::optional<int> ScreenHeightOverride;
 std::function<bool(const QString&)> OpenerOverride;
+std::function<bool(const QUrl&)> UrlOpenerOverride;
 std::optional<bool> TrayOverride;
 
 } // namespace
@@ -35,6 +36,15 @@ bool OpenDocument(const QString& Path) {
 
 void OverrideDocumentOpener(std::function<bool(const QString&)> Opener) {
     OpenerOverride = std::move(Opener);
+}
+
+bool OpenUrl(const QUrl& Url) {
+    if (UrlOpenerOverride) return UrlOpenerOverride(Url);
+    return QDesktopServices::openUrl(Url);
+}
+
+void OverrideUrlOpener(std::function<bool(const QUrl&)> Opener) {
+    UrlOpenerOverride = std::move(Opener);
 }
 
 bool SystemTrayAvailable() {

@@ -105,6 +105,7 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
     AddButtonPage();
     AddColourPage();
     AddComboPages();
+    AddFontAndLabelPages();
 }
 
 TGalleryWindow::~TGalleryWindow() {

@@ -40,6 +40,7 @@ private:
     void AddColourPage();
     void AddCheckPages(); // GalleryCheckPage.cpp
     void AddComboPages();
+    void AddFontAndLabelPages();
     // An accessible name for a cell of a state page whose control has no caption of its own.
     static QString CellName(const QString& Kind, TState State, TSource Source);
     void ForceState(QWidget* Control, TState State);
