@@ -50,12 +50,9 @@ TAboutForm::TAboutForm(QWidget* Owner, const TInfoPlaces& Places)
     setWindowTitle("Info About ");
     PC = new QTabWidget(this);
     PC->setObjectName("PC");
-    PC->setDocumentMode(false);
     CreateAboutPage();
     CreateProductsPage();
     CreateCreditsPage();
-    // The Credits page is the one last edited; the window still opens on About.
-    PC->setCurrentWidget(Credits);
     FormCreate();
 }
 
@@ -71,6 +68,7 @@ void TAboutForm::CreateAboutPage() {
     const QWidget* Owner = parentWidget();
     const QIcon ProgramIcon = Owner ? Owner->window()->windowIcon() : QIcon();
     Icon->setPixmap(ProgramIcon.pixmap(32, 32));
+    Icon->setAccessibleName("VekCalc icon");
     Icon->setGeometry(5, 5, 32, 32);
 
     NewLabel(About, "VekCalc - Scientific Calculator", 54, Row(0), true);

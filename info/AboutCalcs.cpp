@@ -88,6 +88,7 @@ QWidget* TAboutCalcsForm::CreateProductPage(const TProductPage& Product, int& Li
     const QWidget* Owner = parentWidget();
     const QIcon ProgramIcon = Owner ? Owner->window()->windowIcon() : QIcon();
     Icon->setPixmap(ProgramIcon.pixmap(48, 48));
+    Icon->setAccessibleName("VekCalc icon");
     Icon->setGeometry(5, 5, 48, 48);
 
     NewLabel(Page, Product.Title, TextLeft, Row(0), true);
