@@ -180,6 +180,9 @@ TEST_F(CalcWindowTest, InfoMenuOpensTheInformationWindowsModally) {
             Into.Modal = Window->isModal();
             if (const auto* Folder = Window->findChild<QLabel*>("ConfigLbl"))
                 Into.Config = Folder->text().toStdString();
+            // A picture for a person to look at, with the program's own icon.
+            if (const QString Folder = qEnvironmentVariable("VEKCALC_GRAB_DIR"); !Folder.isEmpty())
+                Window->grab().save(Folder + "/" + Window->objectName() + ".png");
             QTest::keyClick(Window, Qt::Key_Escape);
         });
     };
