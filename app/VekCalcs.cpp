@@ -1,5 +1,7 @@
 #include "VekCalcs.h"
 
+#include "About.h"
+#include "AboutCalcs.h"
 #include "DesktopServices.h"
 #include "LumoColorSets.h"
 #include "LumoConvert.h"
@@ -164,9 +166,9 @@ void TVekCalcForm::CreateMenus() {
     AddItem(InfoPM, "MenuItem1", "&Readme", [this] { OpenProgramFile("Readme.txt"); });
     AddItem(InfoPM, "WhatsNew1", "&What's New", [this] { OpenProgramFile("whatsnew.txt"); });
     InfoPM->addSeparator();
-    AddItem(InfoPM, "ProductInfo1", "&Product Information", [] {})->setEnabled(false);
+    AddItem(InfoPM, "ProductInfo1", "&Product Information", [this] { ProductInfo1Click(); });
     InfoPM->addSeparator();
-    AddItem(InfoPM, "AboutItem", "&About", [] {})->setEnabled(false);
+    AddItem(InfoPM, "AboutItem", "&About", [this] { AboutItemClick(); });
 
     TrayPM = new QMenu(this);
     TrayPM->setObjectName("TrayPM");
@@ -447,6 +449,14 @@ void TVekCalcForm::LastError1Click() {
     const std::string Error = FEngine->GetLastError();
     ShowInfoMessage(Error.empty() ? QString("No Error currently")
                                   : "Last Error: " + QString::fromStdString(Error));
+}
+
+void TVekCalcForm::ProductInfo1Click() {
+    ShowProductInfo(this, {ToQ(ConfigFolder), ToQ(ProgramFolder)});
+}
+
+void TVekCalcForm::AboutItemClick() {
+    ShowAbout(this, {ToQ(ConfigFolder), ToQ(ProgramFolder)});
 }
 
 void TVekCalcForm::OpenProgramFile(const char* Name) {

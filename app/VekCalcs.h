@@ -160,6 +160,8 @@ private:
     void MRUClick(const QString& Value);
     void LastError1Click();
     void OpenProgramFile(const char* Name);
+    void ProductInfo1Click();
+    void AboutItemClick();
     void ApplyHintSettings();
     void SetTopmost(bool Flag);
     void ShowFromTray();

@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -161,6 +163,39 @@ TEST_F(CalcWindowTest, ReadmeAndWhatsNewOpenBesideTheProgram) {
     EXPECT_EQ(vekcalc::ProgramFolder, Folder);
     EXPECT_EQ(Opened, (Lines{Folder + "Readme.txt", Folder + "whatsnew.txt"}));
     EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(CalcWindowTest, InfoMenuOpensTheInformationWindowsModally) {
+    // Each item shows its window over the calculator and returns once Esc closed it; About
+    // names the configuration folder this run uses.
+    struct Shown {
+        std::string Window, Config;
+        bool Modal = false;
+    } About, Products;
+    auto CloseWhenShown = [](Shown& Into) {
+        QTimer::singleShot(0, [&Into] {
+            QWidget* Window = QApplication::activeModalWidget();
+            ASSERT_NE(Window, nullptr);
+            Into.Window = Window->objectName().toStdString();
+            Into.Modal = Window->isModal();
+            if (const auto* Folder = Window->findChild<QLabel*>("ConfigLbl"))
+                Into.Config = Folder->text().toStdString();
+            // A picture for a person to look at, with the program's own icon.
+            if (const QString Folder = qEnvironmentVariable("VEKCALC_GRAB_DIR"); !Folder.isEmpty())
+                Window->grab().save(Folder + "/" + Window->objectName() + ".png");
+            QTest::keyClick(Window, Qt::Key_Escape);
+        });
+    };
+    CloseWhenShown(About);
+    Form->MenuItem("AboutItem")->trigger();
+    CloseWhenShown(Products);
+    Form->MenuItem("ProductInfo1")->trigger();
+    EXPECT_EQ(About.Window, "AboutForm");
+    EXPECT_EQ(About.Config, vekcalc::ConfigFolder);
+    EXPECT_EQ(About.Config, Config.Path() + "/VekCalc/");
+    EXPECT_EQ(Products.Window, "AboutCalcsForm");
+    EXPECT_TRUE(About.Modal && Products.Modal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 class CalcWindowHistoryTest : public CalcWindowTest {
