@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -361,17 +363,85 @@ void TVekCustomStartEdit::UpdateColors(bool Invalidate) {
     if (Set.RWColor() == clNone) FColor = ParentColorValue();
     TColor Back = FColor;
     TColor Fore = FFontColor;
-    TFontStyles Style = FontStylesOf(font());
+    const TFontStyles BaseStyle = FontStylesOf(BaseFont());
+    TFontStyles Style = BaseStyle;
     Set.GetNumberColors(isEnabled(), isReadOnly(), FFocused, FHot, SpecialColorActive(), FSign,
                         Back, Fore, Style);
     FColor = Back;
     FFontColor = Fore;
     ApplyPalette();
-    if (Style != FontStylesOf(font())) setFont(ApplyFontStyles(font(), Style));
+    // The state's style adds to the font's own, so a bold font stays bold.
+    ApplyFontStyle(Style & ~BaseStyle);
     // The flat frame itself is drawn by paintEvent from the same state.
     ApplyFlatLook();
     FNoColorUpdate = false;
     if (Invalidate) update();
+}
+
+namespace {
+
+// A widget's font names what was set on the widget and on its parents alike. The part of its own
+// is what the parent does not name, or names with another value.
+QFont OwnPartOf(const QFont& Font, const QFont& Parent) {
+    auto Mask = Font.resolveMask();
+    const auto Shared = Mask & Parent.resolveMask();
+    for (unsigned Bit = 1; Bit != 0 && Bit <= Shared; Bit <<= 1) {
+        if ((Shared & Bit) == 0) continue;
+        QFont Without = Font;
+        Without.setResolveMask(Mask & ~Bit);
+        if (Without.resolve(Parent) == Font) Mask &= ~Bit;
+    }
+    QFont Own = Font;
+    Own.setResolveMask(Mask);
+    return Own;
+}
+
+} // namespace
+
+QFont TVekCustomStartEdit::InheritedFont() const {
+    const QWidget* P = parentWidget();
+    return P && !isWindow() ? P->font() : QApplication::font(this);
+}
+
+QFont TVekCustomStartEdit::BaseFont() const {
+    return FHasCodeFont ? FCodeFont.resolve(InheritedFont()) : InheritedFont();
+}
+
+void TVekCustomStartEdit::NoteFontChange() {
+    // With the style font in place, a change that leaves it intact came from the parent; any
+    // other result means code set a font of its own over it.
+    if (FStyled && font() == FStyleFont.resolve(InheritedFont())) return;
+    FStyled = false;
+    FHasCodeFont = testAttribute(Qt::WA_SetFont);
+    FCodeFont = FHasCodeFont ? OwnPartOf(font(), InheritedFont()) : QFont();
+}
+
+void TVekCustomStartEdit::ApplyFontStyle(TFontStyles Added) {
+    if (Added == 0) {
+        if (!FStyled) return;
+        FStyled = false;
+        setFont(FCodeFont);
+        return;
+    }
+    // Only the added attributes join what code named: everything else keeps following whoever
+    // set it.
+    QFont Styled = FCodeFont;
+    if (Added & fsBold) Styled.setBold(true);
+    if (Added & fsItalic) Styled.setItalic(true);
+    if (Added & fsUnderline) Styled.setUnderline(true);
+    if (Added & fsStrikeOut) Styled.setStrikeOut(true);
+    if (FStyled && Styled == FStyleFont && Styled.resolveMask() == FStyleFont.resolveMask()) return;
+    FStyleFont = Styled;
+    FStyled = true;
+    setFont(Styled);
+}
+
+void TVekCustomStartEdit::FollowParentFont() {
+    FHasCodeFont = false;
+    FCodeFont = QFont();
+    FStyled = false;
+    setFont(QFont());
+    UpdateColors(true);
 }
 
 void TVekCustomStartEdit::ApplyPalette() {
@@ -446,9 +516,7 @@ void TVekCustomStartEdit::ColorSetParentColor() {
 }
 
 void TVekCustomStartEdit::ColorSetParentFont() {
-    // A font with nothing resolved follows the parent's again.
-    setFont(QFont());
-    UpdateColors(true);
+    FollowParentFont();
 }
 
 void TVekCustomStartEdit::WriteText(const QString& Value) {
@@ -510,6 +578,7 @@ void TVekCustomStartEdit::changeEvent(QEvent* Event) {
     switch (Event->type()) {
     case QEvent::FontChange:
         if (FNoColorUpdate) break;
+        NoteFontChange();
         AdjustHeight();
         UpdateColors(true);
         break;
@@ -540,8 +609,11 @@ void TVekCustomStartEdit::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TVekCustomStartEdit::mouseReleaseEvent(QMouseEvent* Event) {
-    QLineEdit::mouseReleaseEvent(Event);
     const QPoint P = Event->position().toPoint();
+    if (Event->button() == Qt::MiddleButton && PasteSelectionAt(P))
+        Event->accept();
+    else
+        QLineEdit::mouseReleaseEvent(Event);
     if (FOnMouseUp) FOnMouseUp(this, Event->button(), Event->modifiers(), P.x(), P.y());
     if (FOnClick && Event->button() == Qt::LeftButton && rect().contains(P)) FOnClick(this);
 }
@@ -695,13 +767,31 @@ void TVekCustomEdit::CutToClipboard() {
 }
 
 void TVekCustomEdit::PasteFromClipboard() {
+    PasteText(QApplication::clipboard()->text());
+}
+
+void TVekCustomEdit::PasteSelection() {
+    const QClipboard* Clipboard = QApplication::clipboard();
+    if (Clipboard->supportsSelection()) PasteText(Clipboard->text(QClipboard::Selection));
+}
+
+void TVekCustomEdit::PasteText(const QString& Value) {
     if (isReadOnly()) return;
+    QString Input = FilterInput(Value);
+    // Nothing acceptable leaves the edit as it was, null included.
+    if (Input.isEmpty()) return;
     if (FNull) LeaveNullForInput();
-    if (FCharCase == TVekEditCharCase::ecNormal)
-        paste();
-    else
-        insert(ApplyCharCase(QApplication::clipboard()->text(), FCharCase));
+    if (FCharCase != TVekEditCharCase::ecNormal) Input = ApplyCharCase(Input, FCharCase);
+    insert(Input);
     setModified(true);
+}
+
+QString TVekCustomEdit::FilterInput(const QString& Value) const {
+    QString Kept;
+    Kept.reserve(Value.size());
+    for (const QChar C : Value)
+        if (IsValidChar(C)) Kept.append(C);
+    return Kept;
 }
 
 void TVekCustomEdit::ClearUndo() {
@@ -912,6 +1002,33 @@ void TVekCustomEdit::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton || !FFirstClick) return;
     FFirstClick = false;
     if (FAutoSelectClick) selectAll();
+}
+
+void TVekCustomEdit::dropEvent(QDropEvent* Event) {
+    // Text moved within the edit has passed the rules already.
+    if (Event->source() == this || !Event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(Event);
+        return;
+    }
+    // Ends the line edit's drag feedback (its drop caret).
+    QDragLeaveEvent Leave;
+    QLineEdit::dragLeaveEvent(&Leave);
+    if (isReadOnly()) {
+        Event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(Event->position().toPoint()));
+    PasteText(Event->mimeData()->text());
+    Event->acceptProposedAction();
+}
+
+bool TVekCustomEdit::PasteSelectionAt(const QPoint& Pos) {
+    if (!QApplication::clipboard()->supportsSelection()) return false;
+    if (!isReadOnly()) {
+        setCursorPosition(cursorPositionAt(Pos));
+        PasteSelection();
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

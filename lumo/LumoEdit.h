@@ -11,6 +11,7 @@
 #include "VekVersion.h"
 
 #include <QChar>
+#include <QFont>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -143,6 +144,9 @@ public:
     void RefreshColors();
     // Called on controller flat changes.
     void RefreshFlat();
+    // Drops a font of the edit's own so that it shows its parent's font again (a container
+    // that owns the edit hands its font on this way).
+    void FollowParentFont();
 
     // Shows the value under the current blank/null settings (nothing at this level).
     virtual void DisplayValue() {}
@@ -205,6 +209,13 @@ protected:
     // clears it). Nothing happens when the text is already Value.
     void WriteText(const QString& Value);
 
+    // A middle-button release at Pos: true when the edit pasted the selection itself, false
+    // to leave it to the line edit.
+    virtual bool PasteSelectionAt(const QPoint& Pos) {
+        Q_UNUSED(Pos);
+        return false;
+    }
+
     // Focus sequences (run once per real focus change; popups and window switches leave the
     // edit focused).
     virtual void DoEnter();
@@ -235,6 +246,13 @@ private:
     void ApplyFlatLook();
     void AdjustHeight();
     TColor ParentColorValue() const;
+    // The font the edit has before the colour set's style: its own font over the inherited one.
+    QFont InheritedFont() const;
+    QFont BaseFont() const;
+    // Tells a font given by code (or a changed parent font) from the edit's own style font.
+    void NoteFontChange();
+    // Shows the base font with the Added styles on, pinning nothing else of it.
+    void ApplyFontStyle(TFontStyles Added);
 
     std::unique_ptr<TVekEditColorSet> FColorSet;
     TVekUICtrl* FUICtrl = nullptr;
@@ -256,6 +274,12 @@ private:
     TColor FFontColor = clWindowText;
     QPointer<QMenu> FPopupMenu;
     bool FPopupAutoPopup = true;
+    // The font code gave the edit itself, with the attributes it named.
+    QFont FCodeFont;
+    bool FHasCodeFont = false;
+    // The font set to show the colour set's style: the code font plus the style attributes.
+    QFont FStyleFont;
+    bool FStyled = false;
 
     TVekNotifyEvent FOnColorSetChange;
     TVekNotifyEvent FOnMouseEnter;
@@ -339,6 +363,13 @@ public:
     void CopyToClipboard() { copy(); }
     void CutToClipboard();
     void PasteFromClipboard();
+    // The X11 selection at the caret (what a middle click pastes); nothing where the platform
+    // has no selection.
+    void PasteSelection();
+    // The one way outside text enters the edit (keyboard, menu and selection paste, drops):
+    // ignored when read-only; characters IsValidChar refuses are left out; input into a null
+    // edit clears the text and null first; CharCase applies; the modified flag is set.
+    void PasteText(const QString& Value);
     void Undo() { undo(); }
     void ClearUndo();
     void SelectAll() { selectAll(); }
@@ -383,6 +414,8 @@ protected:
     virtual void ProcessKey(QChar& Key);
     // Accepts every character above 31.
     virtual bool IsValidChar(QChar Key) const;
+    // The characters of pasted or dropped text that IsValidChar accepts.
+    virtual QString FilterInput(const QString& Value) const;
     // Key release: OnKeyUp, then auto-advance.
     virtual void KeyUp(int& Key, Qt::KeyboardModifiers Shift);
 
@@ -409,6 +442,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+    bool PasteSelectionAt(const QPoint& Pos) override;
 
 private:
     bool FAutoAdvance = false;

@@ -188,6 +188,11 @@ void TVekBaseNumericEdit::RegroupText() {
     deselect();
 }
 
+QString TVekBaseNumericEdit::FilterInput(const QString& Value) const {
+    TSeparatorScope Separators(*this);
+    return TVekBaseEdit::FilterInput(Value);
+}
+
 void TVekBaseNumericEdit::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     FKeyDownText = text();
     TVekBaseEdit::KeyDown(Key, Shift);

@@ -81,6 +81,8 @@ protected:
     // Converts the current text (with the old settings) and shows it again (with the new).
     void Redisplay();
 
+    // With the edit's own separators in force, like typed keys.
+    QString FilterInput(const QString& Value) const override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void KeyPress(QChar& Key) override;
     void KeyUp(int& Key, Qt::KeyboardModifiers Shift) override;

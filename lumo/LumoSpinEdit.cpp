@@ -636,6 +636,8 @@ void TVekPosSpinEdit::LayoutChildren() {
 
 void TVekPosSpinEdit::FontChanged() {
     TVekCustomBtnPanel::FontChanged();
+    // The editor shows the spin edit's font, whatever font it was given on its own.
+    if (FEdit) FEdit->FollowParentFont();
     LayoutChildren();
 }
 

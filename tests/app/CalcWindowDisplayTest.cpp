@@ -42,6 +42,17 @@ TEST_F(CalcWindowTest, DecimalPlacesChangeBothDisplays) {
     EXPECT_EQ(Memory(), Form->Engine().GetMemoryText());
 }
 
+TEST_F(CalcWindowTest, DecimalPlacesBoxShowsTheCalculatorFontBoldAndFollowsItsChanges) {
+    const QWidget* Editor = Find<TVekPosSpinEdit>("DPSpin")->Editor();
+    EXPECT_TRUE(Editor->font().bold());
+
+    vekcalc::TVekCalcOptions Values = Form->Options();
+    Values.DispFontSize = 15;
+    Form->ApplyOptions(Values);
+    EXPECT_EQ(Editor->font().pointSize(), Values.DispFontSize);
+    EXPECT_TRUE(Editor->font().bold());
+}
+
 TEST_F(CalcWindowTest, DisplaysFollowTheEngine) {
     Type("12345.678");
     EXPECT_EQ(Display(), "12,345.678");

@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +284,99 @@ TEST_F(EditTest, ContextMenuPasteGoesThroughTheNullRule) {
     EXPECT_TRUE(AfterMenu);
     EXPECT_FALSE(E1->Null());
     EXPECT_EQ(E1->text(), "42");
+}
+
+// Drops and the selection paste enter the edit the way a keyboard paste does.
+void DropText(QWidget* Target, const QString& Text, QPoint At) {
+    QMimeData Data;
+    Data.setText(Text);
+    // The drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent Enter(At, Qt::CopyAction | Qt::MoveAction, &Data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(Target, &Enter);
+    QDropEvent Drop(QPointF(At), Qt::CopyAction | Qt::MoveAction, &Data, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(Target, &Drop);
+}
+
+TEST_F(EditTest, DropIntoANullEditReplacesTheNullTextAndSurvivesTheExit) {
+    E1->SetNull(true);
+    ASSERT_EQ(E1->text(), "<empty>");
+    DropText(E1, "42", QPoint(E1->width() - 4, E1->height() / 2));
+    EXPECT_FALSE(E1->Null());
+    EXPECT_EQ(E1->text(), "42");
+    EXPECT_TRUE(E1->Modified());
+    Focus(E1);
+    Focus(E2);
+    EXPECT_EQ(E1->AsString(), "42");
+
+    // Dropped text lands at the drop point and takes the character case.
+    E1->SetCharCase(TVekEditCharCase::ecUpperCase);
+    DropText(E1, "ab", QPoint(2, E1->height() / 2));
+    EXPECT_EQ(E1->text(), "AB42");
+}
+
+TEST_F(EditTest, MiddleClickPastesTheSelectionThroughThePasteRules) {
+    QClipboard* Clipboard = QApplication::clipboard();
+    E1->SetNull(true);
+    if (!Clipboard->supportsSelection()) {
+        // Without a selection (the offscreen platform) a middle click pastes nothing at all.
+        QTest::mouseClick(E1, Qt::MiddleButton, {}, QPoint(5, E1->height() / 2));
+        E1->PasteSelection();
+        EXPECT_TRUE(E1->Null());
+        EXPECT_EQ(E1->text(), "<empty>");
+        GTEST_SKIP() << "the platform has no selection clipboard";
+    }
+    Clipboard->setText("42", QClipboard::Selection);
+    QTest::mouseClick(E1, Qt::MiddleButton, {}, QPoint(5, E1->height() / 2));
+    EXPECT_FALSE(E1->Null());
+    EXPECT_EQ(E1->text(), "42");
+    EXPECT_TRUE(E1->Modified());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fonts
+
+TEST_F(EditTest, StateStylesAddToTheFontAndLaterFontsStillArrive) {
+    E1->ColorSet()->SetShowFocus(true);
+    E1->ColorSet()->SetRWFontStyle(fsItalic);
+    E1->ColorSet()->SetFocusFontStyle(fsUnderline);
+    EXPECT_TRUE(E1->font().italic());
+
+    // A bold font of the parent stays bold under the style, and its size arrives.
+    QFont Parent = Window->font();
+    Parent.setBold(true);
+    Parent.setPointSize(15);
+    Window->setFont(Parent);
+    EXPECT_EQ(E1->font().pointSize(), 15);
+    EXPECT_TRUE(E1->font().bold());
+    EXPECT_TRUE(E1->font().italic());
+
+    Focus(E1);
+    EXPECT_TRUE(E1->font().underline());
+    EXPECT_FALSE(E1->font().italic());
+    EXPECT_TRUE(E1->font().bold());
+    Focus(E2);
+    EXPECT_FALSE(E1->font().underline());
+    EXPECT_TRUE(E1->font().italic());
+
+    // A font set in code takes over what it names; the parent still supplies the rest.
+    QFont Own;
+    Own.setPointSize(9);
+    E1->setFont(Own);
+    EXPECT_EQ(E1->font().pointSize(), 9);
+    EXPECT_TRUE(E1->font().italic());
+    Parent.setPointSize(20);
+    Parent.setBold(false);
+    Window->setFont(Parent);
+    EXPECT_EQ(E1->font().pointSize(), 9);
+    EXPECT_FALSE(E1->font().bold());
+    EXPECT_TRUE(E1->font().italic());
+
+    // Dropping the style shows the base font again.
+    E1->ColorSet()->SetRWFontStyle(0);
+    EXPECT_FALSE(E1->font().italic());
+    EXPECT_EQ(E1->font().pointSize(), 9);
 }
 
 TEST_F(EditTest, KeysReachTheHandlersInOrderAndEachCanSwallowThem) {

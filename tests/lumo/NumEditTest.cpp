@@ -8,7 +8,10 @@
 #include "WidgetWindowTest.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,6 +236,34 @@ TEST_F(PosEditTest, OnlyDigitsPlusAndTheThousandsSeparatorCanBeTyped) {
     E->setText("");
     QTest::keyClicks(E, "1,2");
     EXPECT_EQ(E->text(), "12");
+}
+
+TEST_F(PosEditTest, PastedAndDroppedTextKeepsOnlyTheCharactersThatCanBeTyped) {
+    const auto Drop = [this](const QString& Text) {
+        QMimeData Data;
+        Data.setText(Text);
+        const QPoint At(E->width() - 4, E->height() / 2);
+        QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(E, &Enter);
+        QDropEvent Event(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(E, &Event);
+    };
+    Drop("abc");
+    EXPECT_EQ(E->text(), "0");
+    Drop("4a2");
+    EXPECT_EQ(E->text(), "042");
+    EXPECT_EQ(E->AsInt64(), 42);
+
+    E->SetNull(true);
+    Drop("abc");
+    EXPECT_TRUE(E->Null()) << "nothing acceptable leaves null on";
+
+    QApplication::clipboard()->setText("x7");
+    Focus(E);
+    E->selectAll();
+    QTest::keyClick(E, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(E->Null());
+    EXPECT_EQ(E->text(), "7");
 }
 
 TEST_F(PosEditTest, CustomSeparatorsApplyToTypingParsingAndDisplay) {

@@ -168,6 +168,79 @@ TEST_F(SpinEditTest, DecimalPlacesBox) {
     EXPECT_EQ(Ed()->text(), "");
 }
 
+// The calculator's box is linked to the group controller, as in the calculator window.
+TEST_F(SpinEditTest, DecimalPlacesBoxLinkedToAController) {
+    TVekUICtrl Group;
+    Group.ColorSet()->SetFlat(true);
+    Group.ColorSet()->SetHotTracking(true);
+    Group.ColorSet()->SetShowFocus(true);
+    Group.ColorSet()->SetFocusColor(clYellow);
+    MakeDecimalsBox();
+    Spin->SetUICtrl(&Group);
+    Spin->ColorSet()->SetHotSpecialColor(clBlack);
+    QFont Display = Spin->font();
+    Display.setPointSize(12);
+    Display.setBold(true);
+    Spin->setFont(Display);
+    Spin->SetValue(2);
+
+    EXPECT_EQ(Ed()->text(), "2");
+    EXPECT_TRUE(Ed()->font().bold()) << "the controller's empty style keeps the box bold";
+    EXPECT_EQ(Ed()->font().pointSize(), 12);
+
+    Focus(Ed());
+    EXPECT_EQ(Ed()->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+    QTest::keyClicks(Ed(), "7");
+    EXPECT_EQ(Ed()->text(), "2") << "typing is ignored";
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(Spin->Value(), 12u);
+    QTest::mouseClick(Spin->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(Spin->Value(), 11u);
+    // The controller's arrows-as-Tab wins over the spin edit's arrows.
+    Focus(Ed());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Spin->Value(), 11u);
+    EXPECT_TRUE(Other->hasFocus());
+
+    // A later font of the window still reaches the editor, bold.
+    Display.setPointSize(16);
+    Spin->setFont(Display);
+    EXPECT_EQ(Ed()->font().pointSize(), 16);
+    EXPECT_TRUE(Ed()->font().bold());
+    Window.reset();
+}
+
+TEST_F(SpinEditTest, EveryFontReachesTheEditorWithTheStyleOnTop) {
+    Spin->ColorSet()->SetShowFocus(true);
+    Spin->ColorSet()->SetFocusFontStyle(fsItalic);
+    QFont F = Spin->font();
+    F.setPointSize(14);
+    F.setBold(true);
+    Spin->setFont(F);
+    EXPECT_EQ(Ed()->font().pointSize(), 14);
+    EXPECT_TRUE(Ed()->font().bold());
+
+    Focus(Ed());
+    EXPECT_TRUE(Ed()->font().italic());
+    EXPECT_TRUE(Ed()->font().bold());
+    F.setPointSize(10);
+    Spin->setFont(F);
+    EXPECT_EQ(Ed()->font().pointSize(), 10) << "a font set while styled";
+    EXPECT_TRUE(Ed()->font().italic());
+    Focus(Other);
+    EXPECT_FALSE(Ed()->font().italic());
+
+    // A font given to the editor alone gives way to the next font of the spin edit.
+    QFont Own;
+    Own.setPointSize(7);
+    Ed()->setFont(Own);
+    F.setPointSize(11);
+    F.setBold(false);
+    Spin->setFont(F);
+    EXPECT_EQ(Ed()->font().pointSize(), 11);
+    EXPECT_FALSE(Ed()->font().bold());
+}
+
 TEST_F(SpinEditTest, ButtonsStepWithTheClickEventsAroundTheStep) {
     std::vector<std::string> Log;
     const auto Logger = [&](const char* Name) {
