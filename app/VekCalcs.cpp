@@ -151,7 +151,7 @@ void TVekCalcForm::CreateMenus() {
     OptionsPM = new QMenu(this);
     OptionsPM->setObjectName("OptionsPM");
     // The options dialog comes with a later version; the item is there, switched off.
-    AddItem(OptionsPM, "Options1", "&Options", [] {})->setEnabled(false);
+    AddItem(OptionsPM, "Options1", "&Options", [this] { Options1Click(); });
     QMenu* Constants = OptionsPM->addMenu("&Constants");
     Constants->setObjectName("Constants1");
     AddItem(Constants, "Gamma1", "&Gamma", [this] { FEngine->EnterEulerGamma(); });

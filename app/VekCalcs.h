@@ -156,6 +156,10 @@ private:
     // Height the window manager adds around the client area; 0 until it has framed the window.
     int FrameHeight() const;
 
+    // --- options dialog ---
+    // Runs the options dialog and applies what the user accepts.
+    void Options1Click();
+
     // --- history, menus, tray ---
     void MRUClick(const QString& Value);
     void LastError1Click();

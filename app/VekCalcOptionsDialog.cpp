@@ -1,0 +1,174 @@
+// The window's side of the options dialog: fill it from the current settings, show it modally,
+// apply what the user accepted or put back what its presets changed live.
+#include "LumoCheckBox.h"
+#include "LumoColorComboBox.h"
+#include "LumoColorSets.h"
+#include "LumoFontComboBox.h"
+#include "LumoGroupCtrls.h"
+#include "LumoMessages.h"
+#include "LumoNumEdit.h"
+#include "LumoSpinEdit.h"
+#include "VekCalcColOpt.h"
+#include "VekCalcData.h"
+#include "VekCalcs.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <optional>
+
+namespace vekcalc {
+
+using namespace lumo;
+
+namespace {
+
+// The calculator font the dialog refuses: its glyphs are not digits.
+const QString RefusedCalcFont = "Symbol";
+
+void FillDialog(TColOptForm& Dlg, const TVekCalcOptions& Values) {
+    Dlg.ThousSepCB->SetChecked(Values.UseThousandsSep);
+    Dlg.UseTrayCB->SetChecked(Values.UseTray);
+    Dlg.XPBtnsCB->SetChecked(Values.XPButtons);
+    Dlg.SunkenFontCB->SetChecked(Values.SunkenFont);
+    Dlg.ValueDisplayCCB->SetSelectColor(Values.ValueDisplayColour);
+    Dlg.ValueFontCCB->SetSelectColor(Values.ValueDisplayFontColour);
+    Dlg.MemoryDisplayCCB->SetSelectColor(Values.MemoryDisplayColour);
+    Dlg.MemoryFontCCB->SetSelectColor(Values.MemoryDisplayFontColour);
+    Dlg.BackPanelCCB->SetSelectColor(Values.BackPanelColour);
+    Dlg.FocusCCB->SetSelectColor(Values.FocusColour);
+    Dlg.Button1CCB->SetSelectColor(Values.Button1Colour);
+    Dlg.Button1FontCCB->SetSelectColor(Values.Button1FontColour);
+    Dlg.Button2CCB->SetSelectColor(Values.Button2Colour);
+    Dlg.Button2FontCCB->SetSelectColor(Values.Button2FontColour);
+    Dlg.Button3CCB->SetSelectColor(Values.Button3Colour);
+    Dlg.Button3FontCCB->SetSelectColor(Values.Button3FontColour);
+    Dlg.PaperCCB->SetSelectColor(Values.PaperColour);
+    Dlg.PaperFontCCB->SetSelectColor(Values.PaperFontColour);
+    Dlg.PaperFCB->SetSelectedFont(Values.PaperFont);
+    Dlg.PaperFontSize->SetValue(static_cast<std::uint32_t>(Values.PaperFontSize));
+    Dlg.CalcFCB->SetSelectedFont(Values.DispFont);
+    Dlg.CalcFontSize->SetValue(static_cast<std::uint32_t>(Values.DispFontSize));
+    Dlg.PaperCB->SetChecked(Values.PaperVisible);
+    Dlg.PaperBtnCB->SetChecked(Values.PaperButtonVisible);
+    Dlg.ToolTipCB->SetChecked(Values.HintState != 0);
+    Dlg.TTPause->SetText(QString::number(Values.HintPause));
+    Dlg.TTHidePause->SetText(QString::number(Values.HintHidePause));
+    Dlg.TTShortPause->SetText(QString::number(Values.HintShortPause));
+    Dlg.HintCCB->SetSelectColor(Values.HintColour);
+    Dlg.StartupCG->SetAsInteger(Values.StartDisplay);
+    Dlg.PrefixFnCB->SetChecked(Values.PrefixFunctions);
+    Dlg.PrecedenceCB->SetChecked(Values.Precedence);
+    Dlg.BinaryPercentCB->SetChecked(Values.BinaryPercent);
+    Dlg.OperatorSameLineCB->SetChecked(Values.OperatorSameLine);
+    Dlg.LastPosCB->SetChecked(Values.UseLastPos);
+}
+
+// The whole number of milliseconds a timing edit holds; none, after telling the user, when its
+// text is empty or too large for one.
+std::optional<std::int32_t> TimingValue(TVekPosEdit& Edit, const QString& Name) {
+    bool Ok = false;
+    const std::int32_t Value = Edit.Text().trimmed().toInt(&Ok);
+    if (Ok) return Value;
+    ShowErrorMessage(
+        QString("'%1' is not a valid number of milliseconds for %2").arg(Edit.Text(), Name));
+    return std::nullopt;
+}
+
+// Reads the accepted dialog into Values in the order the window applies them. False when a
+// hint timing is no whole number: Values then holds what came before it, and nothing from the
+// hint settings on.
+bool ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
+    Values.UseThousandsSep = Dlg.ThousSepCB->Checked();
+    Values.XPButtons = Dlg.XPBtnsCB->Checked();
+    Values.SunkenFont = Dlg.SunkenFontCB->Checked();
+    Values.ValueDisplayColour = Dlg.ValueDisplayCCB->SelectColor();
+    Values.ValueDisplayFontColour = Dlg.ValueFontCCB->SelectColor();
+    Values.MemoryDisplayColour = Dlg.MemoryDisplayCCB->SelectColor();
+    Values.MemoryDisplayFontColour = Dlg.MemoryFontCCB->SelectColor();
+    Values.BackPanelColour = Dlg.BackPanelCCB->SelectColor();
+    Values.FocusColour = Dlg.FocusCCB->SelectColor();
+
+    const QString CalcFont = Dlg.CalcFCB->SelectedFont();
+    if (CalcFont == RefusedCalcFont) {
+        ShowErrorMessage("Cannot use Symbol for Calc Font");
+    } else if (!CalcFont.isEmpty()) {
+        Values.DispFont = CalcFont;
+        Values.DispFontSize = static_cast<std::int32_t>(Dlg.CalcFontSize->Value());
+    }
+
+    Values.Button1Colour = Dlg.Button1CCB->SelectColor();
+    Values.Button1FontColour = Dlg.Button1FontCCB->SelectColor();
+    Values.Button2Colour = Dlg.Button2CCB->SelectColor();
+    Values.Button2FontColour = Dlg.Button2FontCCB->SelectColor();
+    Values.Button3Colour = Dlg.Button3CCB->SelectColor();
+    Values.Button3FontColour = Dlg.Button3FontCCB->SelectColor();
+    Values.PaperColour = Dlg.PaperCCB->SelectColor();
+    Values.PaperFontColour = Dlg.PaperFontCCB->SelectColor();
+    // A font the combo could not list (not installed here) keeps the one in use.
+    if (!Dlg.PaperFCB->SelectedFont().isEmpty()) Values.PaperFont = Dlg.PaperFCB->SelectedFont();
+    Values.PaperFontSize = static_cast<std::int32_t>(Dlg.PaperFontSize->Value());
+    Values.PaperVisible = Dlg.PaperCB->Checked();
+    Values.PaperButtonVisible = Dlg.PaperBtnCB->Checked();
+
+    const auto Pause = TimingValue(*Dlg.TTPause, "Pause (ms)");
+    if (!Pause) return false;
+    const auto HidePause = TimingValue(*Dlg.TTHidePause, "Hide Pause (ms)");
+    if (!HidePause) return false;
+    const auto ShortPause = TimingValue(*Dlg.TTShortPause, "Short Pause (ms)");
+    if (!ShortPause) return false;
+    Values.HintState = Dlg.ToolTipCB->Checked() ? 1 : 0;
+    Values.HintPause = *Pause;
+    Values.HintHidePause = *HidePause;
+    Values.HintShortPause = *ShortPause;
+    Values.HintColour = Dlg.HintCCB->SelectColor();
+
+    Values.UseTray = Dlg.UseTrayCB->Checked();
+    Values.StartDisplay = Dlg.StartupCG->AsInteger();
+    Values.PrefixFunctions = Dlg.PrefixFnCB->Checked();
+    Values.Precedence = Dlg.PrecedenceCB->Checked();
+    Values.BinaryPercent = Dlg.BinaryPercentCB->Checked();
+    Values.OperatorSameLine = Dlg.OperatorSameLineCB->Checked();
+    Values.UseLastPos = Dlg.LastPosCB->Checked();
+    return true;
+}
+
+} // namespace
+
+void TVekCalcForm::Options1Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The presets change these live; Cancel puts them back.
+    TVekCompleteColorSet& Shared = *FDM.UICtrl.ColorSet();
+    const TColor OldFocus = Shared.FocusColor();
+    const TColor OldHot = Shared.HotColor();
+    const bool OldShowFocus = Shared.ShowFocus();
+    const bool OldHotTracking = Shared.HotTracking();
+
+    TVekCalcOptions Values = Options();
+    bool Synced = true;
+    {
+        TColOptForm Dlg(FDM.UICtrl, FDM.GrpUICtrl, Values.HintState != 0, this);
+        Dlg.DefaultsBtn->setIcon(FDM.NewBmps.Icon(17));
+        Dlg.PlainBtn->setIcon(FDM.NewBmps.Icon(18));
+        Dlg.OKBtn->setIcon(FDM.NewBmps.Icon(15));
+        Dlg.CancelBtn->setIcon(FDM.NewBmps.Icon(14));
+        FillDialog(Dlg, Values);
+        // The dialog keeps its own hourglass until it is first activated.
+        QApplication::restoreOverrideCursor();
+
+        if (Dlg.exec() == QDialog::Accepted) {
+            // A bad hint timing stops the accept there: what came before it still applies, the
+            // group controller keeps its colours.
+            Synced = ReadDialog(Dlg, Values);
+            ApplyOptions(Values);
+        } else {
+            Shared.SetFocusColor(OldFocus);
+            Shared.SetHotColor(OldHot);
+            Shared.SetShowFocus(OldShowFocus);
+            Shared.SetHotTracking(OldHotTracking);
+        }
+    }
+    if (Synced) FDM.SyncGroupColorSet();
+}
+
+} // namespace vekcalc

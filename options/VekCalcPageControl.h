@@ -1,0 +1,16 @@
+// The program's tab look, shared by the options dialog and the product information window.
+#pragma once
+
+class QTabWidget;
+
+namespace lumo {
+class TVekUICtrl;
+}
+
+namespace vekcalc {
+
+// Verdana tabs in the window-text colour; the tab under the mouse in the hot-light colour when
+// the controller's colour set tracks hot states, and the active tab bold in the hot-light colour.
+void SetupPageControl(QTabWidget* PC, const lumo::TVekUICtrl& UICtrl);
+
+} // namespace vekcalc

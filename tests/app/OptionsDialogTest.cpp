@@ -1,0 +1,345 @@
+// The options dialog as the calculator window runs it: filled from the window, its presets with
+// their live change of the shared focus colour, Cancel putting that back, Accept applying to
+// the window and reaching the settings file, the refusals, and the dialog's keyboard and
+// screen-reader names.
+#include "CalcWindowFixture.h"
+#include "CaseNames.h"
+
+#include "LumoCheckBox.h"
+#include "LumoColorComboBox.h"
+#include "LumoColorSets.h"
+#include "LumoFontComboBox.h"
+#include "LumoFontList.h"
+#include "LumoGroupCtrls.h"
+#include "LumoNumEdit.h"
+#include "LumoSpinEdit.h"
+#include "VekCalcColOpt.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+using lumo::TColor;
+using vekcalc::TColOptForm;
+
+lumo::TVekFontItem Face(const char* Name) {
+    lumo::TVekFontItem Item;
+    Item.FontType = lumo::TRUETYPE_FONTTYPE;
+    Item.LogFont.FaceName = QString::fromUtf8(Name);
+    Item.LogFont.PitchAndFamily = lumo::VARIABLE_PITCH;
+    return Item;
+}
+
+std::string AccessibleName(QWidget* Widget) {
+    QAccessibleInterface* Face = QAccessible::queryAccessibleInterface(Widget);
+    return Face ? Face->text(QAccessible::Name).toStdString() : std::string("<none>");
+}
+
+class OptionsDialogTest : public CalcWindowTest {
+protected:
+    void SetUp() override {
+        // The faces the presets and the refusal name, whatever this machine has installed.
+        lumo::SetFontSourceForTesting([](lumo::TVekDevice) {
+            return std::vector<lumo::TVekFontItem>{Face("Arial"), Face("Symbol"), Face("Verdana"),
+                                                   Face("Courier New")};
+        });
+        CalcWindowTest::SetUp();
+    }
+    void TearDown() override {
+        CalcWindowTest::TearDown();
+        lumo::SetFontSourceForTesting(nullptr);
+    }
+
+    // Opens the dialog from the menu and runs Drive inside its modal loop; Drive closes it.
+    void RunDialog(const std::function<void(TColOptForm&)>& Drive) {
+        bool Ran = false;
+        QTimer::singleShot(0, Form.get(), [&] {
+            auto* Dlg = qobject_cast<TColOptForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dlg, nullptr);
+            QApplication::processEvents();
+            Ran = true;
+            Drive(*Dlg);
+            if (Dlg->isVisible()) Dlg->reject();
+        });
+        Form->MenuItem("Options1")->trigger();
+        EXPECT_TRUE(Ran);
+    }
+    void Accept(const std::function<void(TColOptForm&)>& Edit) {
+        RunDialog([&](TColOptForm& Dlg) {
+            Edit(Dlg);
+            QTest::mouseClick(Dlg.OKBtn, Qt::LeftButton);
+        });
+    }
+
+    lumo::TVekCompleteColorSet& Shared() const { return *DM->UICtrl.ColorSet(); }
+};
+
+TEST_F(OptionsDialogTest, OpensFilledFromTheWindowOnTheDisplayPage) {
+    const vekcalc::TVekCalcOptions Now = Form->Options();
+    RunDialog([&](TColOptForm& Dlg) {
+        EXPECT_EQ(Dlg.windowTitle().toStdString(), "VekCalc Options");
+        EXPECT_EQ(Dlg.size(), QSize(467, 385));
+        EXPECT_EQ(Dlg.PC->currentWidget(), Dlg.Display);
+        std::vector<std::string> Tabs;
+        for (int I = 0; I < Dlg.PC->count(); ++I)
+            Tabs.push_back(Dlg.PC->tabText(I).toStdString());
+        EXPECT_EQ(Tabs, (std::vector<std::string>{"Display", "Colours", "Paper Trail", "Hints"}));
+        // The hourglass of the dialog's making is gone once it is up.
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        EXPECT_EQ(Dlg.ThousSepCB->Checked(), Now.UseThousandsSep);
+        EXPECT_EQ(Dlg.PrecedenceCB->Checked(), Now.Precedence);
+        EXPECT_EQ(Dlg.PaperCB->Checked(), Now.PaperVisible);
+        EXPECT_EQ(Dlg.ValueDisplayCCB->SelectColor(), Now.ValueDisplayColour);
+        EXPECT_EQ(Dlg.MemoryFontCCB->SelectColor(), Now.MemoryDisplayFontColour);
+        EXPECT_EQ(Dlg.Button2CCB->SelectColor(), Now.Button2Colour);
+        EXPECT_EQ(Dlg.PaperCCB->SelectColor(), Now.PaperColour);
+        EXPECT_EQ(Dlg.FocusCCB->SelectColor(), Shared().FocusColor());
+        EXPECT_EQ(Dlg.CalcFCB->SelectedFont(), Now.DispFont);
+        EXPECT_EQ(Dlg.CalcFontSize->Value(), static_cast<std::uint32_t>(Now.DispFontSize));
+        EXPECT_EQ(Dlg.PaperFontSize->Value(), static_cast<std::uint32_t>(Now.PaperFontSize));
+        EXPECT_EQ(Dlg.TTPause->Text().toStdString(), std::to_string(Now.HintPause));
+        EXPECT_EQ(Dlg.TTHidePause->Text().toStdString(), std::to_string(Now.HintHidePause));
+        EXPECT_EQ(Dlg.HintCCB->SelectColor(), Now.HintColour);
+        EXPECT_EQ(Dlg.StartupCG->AsInteger(), Now.StartDisplay);
+        // Only the hint colour lists no HTML colours.
+        EXPECT_TRUE(Dlg.PaperCCB->ShowHTMLColors());
+        EXPECT_FALSE(Dlg.HintCCB->ShowHTMLColors());
+    });
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+struct PresetCase {
+    const char* Name;
+    TColor Focus, Hint, ValueDisplay, MemoryFont, BackPanel, Button2, Paper, PaperFont;
+    bool ThousSep, XPBtns;
+};
+
+std::string CaseName(const PresetCase& C) {
+    return C.Name;
+}
+
+class OptionsPresetTest : public OptionsDialogTest,
+                          public ::testing::WithParamInterface<PresetCase> {};
+
+TEST_P(OptionsPresetTest, SetsItsValuesAndTheFocusColourLiveUntilCancel) {
+    const PresetCase& C = GetParam();
+    const TColor FocusBefore = Shared().FocusColor();
+    const TColor HotBefore = Shared().HotColor();
+    RunDialog([&](TColOptForm& Dlg) {
+        // Values the presets leave alone.
+        Dlg.PaperCB->SetChecked(false);
+        Dlg.OperatorSameLineCB->SetChecked(true);
+        Dlg.StartupCG->SetAsInteger(4);
+        Dlg.TTPause->SetText("7");
+        Dlg.PC->setCurrentWidget(Dlg.Colours);
+        Dlg.ValueDisplayCCB->setFocus();
+
+        QPushButton* Button = C.Name == std::string("Factory") ? Dlg.DefaultsBtn : Dlg.PlainBtn;
+        QTest::mouseClick(Button, Qt::LeftButton);
+
+        EXPECT_EQ(Shared().FocusColor(), C.Focus);
+        EXPECT_EQ(Shared().HotColor(), C.Focus);
+        EXPECT_EQ(Dlg.FocusCCB->SelectColor(), C.Focus);
+        EXPECT_EQ(Dlg.HintCCB->SelectColor(), C.Hint);
+        EXPECT_EQ(Dlg.ValueDisplayCCB->SelectColor(), C.ValueDisplay);
+        EXPECT_EQ(Dlg.MemoryFontCCB->SelectColor(), C.MemoryFont);
+        EXPECT_EQ(Dlg.BackPanelCCB->SelectColor(), C.BackPanel);
+        EXPECT_EQ(Dlg.Button1FontCCB->SelectColor(), lumo::clBlack);
+        EXPECT_EQ(Dlg.Button2CCB->SelectColor(), C.Button2);
+        EXPECT_EQ(Dlg.PaperCCB->SelectColor(), C.Paper);
+        EXPECT_EQ(Dlg.PaperFontCCB->SelectColor(), C.PaperFont);
+        EXPECT_EQ(Dlg.CalcFCB->SelectedFont().toStdString(), "Arial");
+        EXPECT_EQ(Dlg.PaperFCB->SelectedFont().toStdString(), "Arial");
+        EXPECT_EQ(Dlg.CalcFontSize->Value(), 10u);
+        EXPECT_EQ(Dlg.PaperFontSize->Value(), 8u);
+        EXPECT_TRUE(Dlg.ToolTipCB->Checked());
+        EXPECT_EQ(Dlg.TTPause->Text().toStdString(), "500");
+        EXPECT_EQ(Dlg.TTHidePause->Text().toStdString(), "2500");
+        EXPECT_EQ(Dlg.TTShortPause->Text().toStdString(), "50");
+        EXPECT_EQ(Dlg.ThousSepCB->Checked(), C.ThousSep);
+        EXPECT_EQ(Dlg.XPBtnsCB->Checked(), C.XPBtns);
+        EXPECT_EQ(Dlg.SunkenFontCB->Checked(), C.XPBtns);
+        EXPECT_FALSE(Dlg.UseTrayCB->Checked());
+        EXPECT_TRUE(Dlg.PrefixFnCB->Checked());
+        EXPECT_TRUE(Dlg.PrecedenceCB->Checked());
+        EXPECT_FALSE(Dlg.BinaryPercentCB->Checked());
+        EXPECT_FALSE(Dlg.LastPosCB->Checked());
+
+        EXPECT_FALSE(Dlg.PaperCB->Checked());
+        EXPECT_TRUE(Dlg.OperatorSameLineCB->Checked());
+        EXPECT_EQ(Dlg.StartupCG->AsInteger(), 4);
+    });
+    EXPECT_EQ(Shared().FocusColor(), FocusBefore);
+    EXPECT_EQ(Shared().HotColor(), HotBefore);
+    EXPECT_EQ(DM->GrpUICtrl.ColorSet()->FocusColor(), FocusBefore);
+    EXPECT_TRUE(Form->PaperVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, OptionsPresetTest,
+    ::testing::Values(PresetCase{"Factory", 0x0080FFFF, lumo::clInfoBk, lumo::cl3DLight,
+                                 lumo::clHighlight, lumo::clGrayText, lumo::clInfoBk,
+                                 lumo::clInfoBk, lumo::clInfoText, true, true},
+                      PresetCase{"Plain", lumo::clWindow, lumo::clBtnFace, lumo::clBtnFace,
+                                 lumo::clWindowText, lumo::clBtnFace, lumo::clBtnFace,
+                                 lumo::clWindow, lumo::clWindowText, false, false}),
+    testsupport::CaseNamer());
+
+TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
+    platform::OverrideSystemTrayAvailable(true);
+    Accept([](TColOptForm& Dlg) {
+        QTest::mouseClick(Dlg.PlainBtn, Qt::LeftButton);
+        Dlg.PaperCCB->SetSelectColor(0x00336699);
+        Dlg.PaperCB->SetChecked(false);
+        Dlg.UseTrayCB->SetChecked(true);
+        Dlg.CalcFCB->SetSelectedFont("Verdana");
+        Dlg.CalcFontSize->SetValue(12);
+        Dlg.TTPause->SetText("800");
+        Dlg.BinaryPercentCB->SetChecked(true);
+    });
+    EXPECT_EQ(Paper()->PaperColour(), 0x00336699);
+    EXPECT_FALSE(Form->PaperVisible());
+    EXPECT_EQ(Form->height(), 300);
+    EXPECT_TRUE(Form->UseTray());
+    auto* Tray = Form->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(Tray, nullptr);
+    EXPECT_TRUE(Tray->isVisible());
+    EXPECT_EQ(Form->Settings().DispFont.toStdString(), "Verdana");
+    EXPECT_EQ(Form->Settings().HintPause, 800);
+    EXPECT_TRUE(Form->Engine().GetBinaryPercent());
+    EXPECT_EQ(Shared().FocusColor(), lumo::clWindow);
+    EXPECT_EQ(DM->GrpUICtrl.ColorSet()->FocusColor(), lumo::clWindow);
+
+    // Switched off again, the icon goes at once.
+    Accept([](TColOptForm& Dlg) { Dlg.UseTrayCB->SetChecked(false); });
+    EXPECT_FALSE(Tray->isVisible());
+
+    Stop();
+    EXPECT_EQ(Setting("PaperColour"), std::to_string(0x00336699));
+    EXPECT_EQ(Setting("Paper Visible"), "0");
+    EXPECT_EQ(Setting("DispFont"), "Verdana");
+    EXPECT_EQ(Setting("DispFontSize"), "12");
+    EXPECT_EQ(Setting("Hint Pause"), "800");
+    EXPECT_EQ(Setting("Binary Percent"), "1");
+    Start();
+    EXPECT_EQ(Form->height(), 300);
+    EXPECT_EQ(Paper()->PaperColour(), 0x00336699);
+}
+
+TEST_F(OptionsDialogTest, RefusesSymbolAsCalculatorFontAndAppliesTheRest) {
+    const vekcalc::TVekCalcSettings Before = Form->Settings();
+    Accept([](TColOptForm& Dlg) {
+        Dlg.CalcFCB->SetSelectedFont("Symbol");
+        Dlg.CalcFontSize->SetValue(20);
+        Dlg.PaperCCB->SetSelectColor(0x00112233);
+    });
+    EXPECT_EQ(Messages, Lines{"error: Cannot use Symbol for Calc Font"});
+    EXPECT_EQ(Form->Settings().DispFont, Before.DispFont);
+    EXPECT_EQ(Form->Settings().DispFontSize, Before.DispFontSize);
+    EXPECT_EQ(Paper()->PaperColour(), 0x00112233);
+}
+
+TEST_F(OptionsDialogTest, ABadHintTimingStopsTheAcceptThere) {
+    const vekcalc::TVekCalcSettings Before = Form->Settings();
+    Accept([](TColOptForm& Dlg) {
+        Dlg.PaperCCB->SetSelectColor(0x00445566);
+        // Digits only, but past the largest timing.
+        Dlg.TTHidePause->SetText("3000000000");
+        Dlg.TTPause->SetText("900");
+        Dlg.BinaryPercentCB->SetChecked(true);
+    });
+    EXPECT_EQ(
+        Messages,
+        Lines{"error: '3000000000' is not a valid number of milliseconds for Hide Pause (ms)"});
+    // Before the timings: applied; from them on: not.
+    EXPECT_EQ(Paper()->PaperColour(), 0x00445566);
+    EXPECT_EQ(Form->Settings().HintPause, Before.HintPause);
+    EXPECT_FALSE(Form->Engine().GetBinaryPercent());
+}
+
+TEST_F(OptionsDialogTest, TabWalksEachPageInReadingOrderAndEveryControlHasAName) {
+    RunDialog([&](TColOptForm& Dlg) {
+        std::vector<std::string> Buttons;
+        for (QPushButton* B : {Dlg.DefaultsBtn, Dlg.PlainBtn, Dlg.OKBtn, Dlg.CancelBtn}) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(B)->role(), QAccessible::Button);
+            Buttons.push_back(AccessibleName(B));
+        }
+        EXPECT_EQ(Buttons, (std::vector<std::string>{"Factory", "Plain", "Accept", "Cancel"}));
+        EXPECT_TRUE(Dlg.OKBtn->isDefault());
+
+        struct Page {
+            QWidget* Sheet;
+            std::vector<QWidget*> Order;
+            std::vector<std::string> Names;
+        };
+        const std::vector<Page> Pages = {
+            {Dlg.Display,
+             {Dlg.ThousSepCB, Dlg.UseTrayCB, Dlg.XPBtnsCB, Dlg.SunkenFontCB, Dlg.PrefixFnCB,
+              Dlg.PrecedenceCB, Dlg.BinaryPercentCB, Dlg.LastPosCB},
+             {"Display Thousands Separators?", "Use Tray Icon?",
+              "Use XP Style Buttons if possible?", "Use Sunken Font Style on Buttons?",
+              "Prefix Operation for Functions?",
+              "Calculator to use normal Precedence for Operators?", "Binary Percent? ie 5 %10 =0.5",
+              "Calculator recalls Last Position Displayed?"}},
+            {Dlg.Colours,
+             {Dlg.ValueDisplayCCB, Dlg.Button1CCB, Dlg.ValueFontCCB, Dlg.Button1FontCCB,
+              Dlg.MemoryDisplayCCB, Dlg.Button2CCB, Dlg.MemoryFontCCB, Dlg.Button2FontCCB,
+              Dlg.BackPanelCCB, Dlg.Button3CCB, Dlg.FocusCCB, Dlg.Button3FontCCB, Dlg.CalcFCB},
+             {"Value Display Colour", "Common Button Colour", "Value Display Font Colour",
+              "Common Button Font Colour", "Memory Display Colour", "Clear/Eq Button Colour",
+              "Memory Display Font Colour", "Clear/Eq Font Colour", "Back Panel Colour",
+              "Memory Button Colour", "Focus Colour", "Memory Button Font Colour",
+              "Calculator Font"}},
+            {Dlg.Hints,
+             {Dlg.ToolTipCB, Dlg.TTPause, Dlg.TTHidePause, Dlg.TTShortPause, Dlg.HintCCB},
+             {"Show Tool Tips (Hints)", "Pause (ms)", "Hide Pause (ms)", "Short Pause (ms)",
+              "Hint Colour:"}},
+        };
+        for (const Page& P : Pages) {
+            Dlg.PC->setCurrentWidget(P.Sheet);
+            P.Order.front()->setFocus();
+            QApplication::processEvents();
+            std::vector<std::string> Walked, Names;
+            for (QWidget* Expected : P.Order) {
+                QWidget* Focus = QApplication::focusWidget();
+                // A compound control (the spin edit) focuses its inner editor.
+                while (Focus && Focus->parentWidget() != P.Sheet)
+                    Focus = Focus->parentWidget();
+                Walked.push_back(Focus ? Focus->objectName().toStdString() : "<none>");
+                Names.push_back(AccessibleName(Expected));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            std::vector<std::string> Expected;
+            for (QWidget* W : P.Order)
+                Expected.push_back(W->objectName().toStdString());
+            EXPECT_EQ(Walked, Expected) << P.Sheet->objectName().toStdString();
+            EXPECT_EQ(Names, P.Names) << P.Sheet->objectName().toStdString();
+        }
+        EXPECT_EQ(AccessibleName(Dlg.CalcFontSize), "Calculator Font Size");
+        EXPECT_EQ(AccessibleName(Dlg.PaperFontSize), "Paper Trail Font Size");
+        EXPECT_EQ(AccessibleName(Dlg.PaperFontCCB), "Paper Trail Font  Colour");
+    });
+}
+
+TEST_F(OptionsDialogTest, EscCancelsAndEnterAccepts) {
+    RunDialog([](TColOptForm& Dlg) {
+        Dlg.PaperCCB->SetSelectColor(0x00010203);
+        QTest::keyClick(&Dlg, Qt::Key_Escape);
+        EXPECT_FALSE(Dlg.isVisible());
+    });
+    EXPECT_NE(Paper()->PaperColour(), 0x00010203);
+    RunDialog([](TColOptForm& Dlg) {
+        Dlg.PaperCCB->SetSelectColor(0x00010203);
+        QTest::keyClick(Dlg.OKBtn, Qt::Key_Return);
+        EXPECT_FALSE(Dlg.isVisible());
+    });
+    EXPECT_EQ(Paper()->PaperColour(), 0x00010203);
+}
+
+} // namespace
