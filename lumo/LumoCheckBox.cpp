@@ -136,19 +136,15 @@ bool TVekCustomCheckBox::AllowKbdNull() const {
 }
 
 bool TVekCustomCheckBox::EnterAsTab() const {
-    if (FUICtrl && HasUsage(FUIUsage, TVekUIUsageType::eutNavigation)) return FUICtrl->EnterAsTab();
-    return DefaultEnterAsTab;
+    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
 }
 
 bool TVekCustomCheckBox::ESCAsUndo() const {
-    if (FUICtrl && HasUsage(FUIUsage, TVekUIUsageType::eutNavigation)) return FUICtrl->ESCAsUndo();
-    return DefaultESCAsUndo;
+    return NavigationOf(FUICtrl, FUIUsage).ESCAsUndo;
 }
 
 bool TVekCustomCheckBox::NoTabStopOnReadOnly() const {
-    if (FUICtrl && HasUsage(FUIUsage, TVekUIUsageType::eutNavigation))
-        return FUICtrl->NoTabStopOnReadOnly();
-    return DefaultNoTabStopOnReadOnly;
+    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
 }
 
 const TVekCompleteColorSet* TVekCustomCheckBox::ControllerSet() const {

@@ -270,13 +270,11 @@ void TVekCustomComboBox::SetFontColor(TColor Value) {
 // --- plain properties ---
 
 bool TVekCustomComboBox::EnterAsTab() const {
-    const TVekUICtrl* C = SettingsCtrl(TVekUIUsageType::eutNavigation);
-    return C ? C->EnterAsTab() : DefaultEnterAsTab;
+    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
 }
 
 bool TVekCustomComboBox::NoTabStopOnReadOnly() const {
-    const TVekUICtrl* C = SettingsCtrl(TVekUIUsageType::eutNavigation);
-    return C ? C->NoTabStopOnReadOnly() : DefaultNoTabStopOnReadOnly;
+    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
 }
 
 void TVekCustomComboBox::SetTabStop(bool Value) {

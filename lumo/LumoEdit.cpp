@@ -280,23 +280,19 @@ void TVekCustomStartEdit::SetBlankWhenZero(bool Value) {
 }
 
 bool TVekCustomStartEdit::EnterAsTab() const {
-    const TVekUICtrl* C = SettingsCtrl(TVekUIUsageType::eutNavigation);
-    return C ? C->EnterAsTab() : DefaultEnterAsTab;
+    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
 }
 
 bool TVekCustomStartEdit::ESCAsUndo() const {
-    const TVekUICtrl* C = SettingsCtrl(TVekUIUsageType::eutNavigation);
-    return C ? C->ESCAsUndo() : DefaultESCAsUndo;
+    return NavigationOf(FUICtrl, FUIUsage).ESCAsUndo;
 }
 
 bool TVekCustomStartEdit::ArrowsAsTab() const {
-    const TVekUICtrl* C = SettingsCtrl(TVekUIUsageType::eutNavigation);
-    return C ? C->ArrowsAsTab() : DefaultArrowsAsTab;
+    return NavigationOf(FUICtrl, FUIUsage).ArrowsAsTab;
 }
 
 bool TVekCustomStartEdit::NoTabStopOnReadOnly() const {
-    const TVekUICtrl* C = SettingsCtrl(TVekUIUsageType::eutNavigation);
-    return C ? C->NoTabStopOnReadOnly() : DefaultNoTabStopOnReadOnly;
+    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
 }
 
 void TVekCustomStartEdit::SetColor(TColor Value) {

@@ -198,19 +198,15 @@ void TVekGroupBox::Loaded() {
 }
 
 bool TVekGroupBox::EnterAsTab() const {
-    if (FUICtrl && HasUsage(FUIUsage, TVekUIUsageType::eutNavigation)) return FUICtrl->EnterAsTab();
-    return DefaultEnterAsTab;
+    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
 }
 
 bool TVekGroupBox::ESCAsUndo() const {
-    if (FUICtrl && HasUsage(FUIUsage, TVekUIUsageType::eutNavigation)) return FUICtrl->ESCAsUndo();
-    return DefaultESCAsUndo;
+    return NavigationOf(FUICtrl, FUIUsage).ESCAsUndo;
 }
 
 bool TVekGroupBox::NoTabStopOnReadOnly() const {
-    if (FUICtrl && HasUsage(FUIUsage, TVekUIUsageType::eutNavigation))
-        return FUICtrl->NoTabStopOnReadOnly();
-    return DefaultNoTabStopOnReadOnly;
+    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
 }
 
 const TVekCompleteColorSet* TVekGroupBox::ControllerSet() const {

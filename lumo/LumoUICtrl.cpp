@@ -445,4 +445,11 @@ bool ResolveSpecialColor(const TVekUICtrl* Ctrl, TVekUIUsageTypes Usage,
     return false;
 }
 
+TVekNavigation NavigationOf(const TVekUICtrl* Ctrl, TVekUIUsageTypes UIUsage) {
+    if (Ctrl && HasUsage(UIUsage, TVekUIUsageType::eutNavigation))
+        return {Ctrl->EnterAsTab(), Ctrl->ESCAsUndo(), Ctrl->ArrowsAsTab(),
+                Ctrl->NoTabStopOnReadOnly()};
+    return {DefaultEnterAsTab, DefaultESCAsUndo, DefaultArrowsAsTab, DefaultNoTabStopOnReadOnly};
+}
+
 } // namespace lumo

@@ -153,4 +153,14 @@ bool ResolveSpecialColor(const TVekUICtrl* Ctrl, TVekUIUsageTypes Usage,
                          const TVekSpecialColorEvent& OwnEvent, void* Sender, bool HasPopup,
                          bool PopupAuto);
 
+// The navigation keys a control follows: its controller's when the control is linked and its
+// UIUsage includes navigation, else the library defaults as they are at the time of the call.
+struct TVekNavigation {
+    bool EnterAsTab;
+    bool ESCAsUndo;
+    bool ArrowsAsTab;
+    bool NoTabStopOnReadOnly;
+};
+TVekNavigation NavigationOf(const TVekUICtrl* Ctrl, TVekUIUsageTypes UIUsage);
+
 } // namespace lumo
