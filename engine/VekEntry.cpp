@@ -3,6 +3,8 @@
 #include "LumoConvert.h"
 #include "LumoErrors.h"
 
+#include <algorithm>
+
 namespace lumo {
 
 void TVekEntry::Clear() {
@@ -34,11 +36,37 @@ std::string TVekEntry::AddDigit(std::uint8_t Digit) {
     return Typed;
 }
 
-void TVekEntry::AddSign(char Sign) {
-    if (FSignToExponent)
-        FText.push_back(Sign);
+namespace {
+
+// A run of signs in front of the entry grows by one at every sign key; past three signs the run
+// is replaced by a three-sign run that parses the same and keeps its first and last sign, so a
+// long run costs no more than a short one. Only backspacing into the run can tell the two apart.
+void CollapseSignRun(std::string& Text) {
+    const std::size_t Run = Text.find_first_not_of("+-");
+    const std::size_t Length = Run == std::string::npos ? Text.size() : Run;
+    if (Length <= 3) return;
+    const std::size_t Minuses = Text.find_first_not_of('-');
+    const std::size_t AfterMinuses = Length - std::min(Minuses, Length);
+    std::string Kept;
+    if (AfterMinuses >= 2)
+        // Two signs after the minus signs make the number unreadable (it counts as zero);
+        // only whether it is negative matters.
+        Kept = std::string(Minuses > 0 ? "-+" : "++") + Text[Length - 1];
     else
+        // Minus signs and at most one plus: any number of minus signs reads as one.
+        Kept = "--" + Text.substr(Minuses, AfterMinuses);
+    Text.replace(0, Length, Kept);
+}
+
+} // namespace
+
+void TVekEntry::AddSign(char Sign) {
+    if (FSignToExponent) {
+        FText.push_back(Sign);
+    } else {
         FText.insert(FText.begin(), Sign);
+        CollapseSignRun(FText);
+    }
     FSignToExponent = false;
 
     if (FText == "--" || FText == "-+")

@@ -29,7 +29,8 @@ public:
     // becomes 0), while the display keeps what was typed.
     std::string AddDigit(std::uint8_t Digit);
     // "+" or "-": goes in front, except right after the exponent mark, where it is the
-    // exponent's. Two signs in front cancel ("--", "-+"), "+-" is a minus, "++" stays as typed.
+    // exponent's. Two signs in front cancel ("--", "-+"), "+-" is a minus, "++" stays as typed;
+    // a run of more than three signs in front is cut back to three that read the same.
     void AddSign(char Sign);
     // Ignored when there is one already; an empty entry becomes "0" first.
     void AddDecimalPoint();

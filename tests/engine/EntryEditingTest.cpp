@@ -89,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"SignGoesInFront", "1 2 -", "-12"}, EditCase{"TwoMinusesCancel", "- -", ""},
         EditCase{"PlusThenMinusCancel", "+ -", ""}, EditCase{"MinusThenPlusIsMinus", "- +", "-"},
         EditCase{"TwoPlusesStay", "+ +", "++"}, EditCase{"MinusZeroKeepsItsSign", "- 0 0", "-0"},
+        // Past three signs a run is cut back to three that read the same.
+        EditCase{"ThreePlusesStay", "+ + +", "+++"},
+        EditCase{"LongPlusRunIsCutToThree", "+ + + + + + +", "+++"},
+        EditCase{"CutRunKeepsItsLeadingMinus", "+ + - - -", "-++"},
+        EditCase{"MinusRunBeforeAnExponentIsCutToTwo", "5 E + - - - -", "--5E+"},
         EditCase{"MinusZeroTakesDigits", "- 0 5", "-05"},
         EditCase{"ZeroWithAnExponentCollapses", "0 E 5", "0"},
         EditCase{"MarkOnAnEmptyEntry", "E", "E"}, EditCase{"SecondMarkIsIgnored", "1 E E", "1E"},
@@ -108,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BackspaceDropsTheLastCharacter", "1 2 bs", "1"},
         EditCase{"BackspacePastTheStart", "1 2 bs bs bs", ""}),
     [](const ::testing::TestParamInfo<EditCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(EntryEditing, AnyRunOfSignsReadsAsItsCutForm) {
+    // Two hundred thousand signs once took half a minute, each one copied into a growing text.
+    for (int I = 0; I < 200000; ++I)
+        Entry.AddSign('+');
+    EXPECT_EQ(Entry.Text(), "+++");
+    EXPECT_EQ(Edit(Entry, "5"), "+++5"); // unreadable, so the entry collapses to zero
+    EXPECT_EQ(Entry.Value(), 0);
+    Entry.Clear();
+    Edit(Entry, "5 E +");
+    for (int I = 0; I < 200000; ++I)
+        Entry.AddSign('-');
+    Edit(Entry, "3");
+    EXPECT_EQ(Entry.Text(), "--5E+3");
+    EXPECT_EQ(Entry.Value(), -5000);
+}
 
 TEST_F(EntryEditing, DigitsShowWhatWasTypedWhileTheEntryCollapses) {
     EXPECT_EQ(Edit(Entry, "0 E 5"), "0E5");
