@@ -11,6 +11,7 @@
 #include "VekCalcDisplay.h"
 #include "VekCalcText.h"
 #include "VekCalcs.h"
+#include "VekTypedKeys.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -361,7 +362,7 @@ void TVekCalcForm::FormKeyPress(const QString& Text) {
 }
 
 void TVekCalcForm::ThousandSepKey() {
-    if (FEngine->GetThousandSeparators()) FEngine->EnterThousandSeparator();
+    lumo::PressThousandSeparatorKey(*FEngine);
 }
 
 } // namespace vekcalc

@@ -2,6 +2,9 @@
 
 #include "LumoConvert.h"
 
+#include "VekTypedKeys.h"
+
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -13,8 +16,8 @@ namespace {
 
 using TOp = void (IVekCalcEngine::*)();
 
-const std::map<std::string, TOp>& NamedKeys() {
-    static const std::map<std::string, TOp> Keys = {
+const std::map<std::string, TOp, std::less<>>& NamedKeys() {
+    static const std::map<std::string, TOp, std::less<>> Keys = {
         {"+", &IVekCalcEngine::Add},
         {"-", &IVekCalcEngine::Subtract},
         {"*", &IVekCalcEngine::Multiply},
@@ -63,59 +66,202 @@ const std::map<std::string, TOp>& NamedKeys() {
     return Keys;
 }
 
-bool IsTypedNumber(const std::string& Token) {
-    return !Token.empty() && Token.find_first_not_of("0123456789.,E") == std::string::npos;
+// The named keys by length, longest first, so the first that matches is the longest match.
+const std::vector<std::pair<std::string_view, TOp>>& KeysByLength() {
+    static const auto Keys = [] {
+        std::vector<std::pair<std::string_view, TOp>> List(NamedKeys().begin(), NamedKeys().end());
+        std::stable_sort(List.begin(), List.end(), [](const auto& A, const auto& B) {
+            return A.first.size() > B.first.size();
+        });
+        return List;
+    }();
+    return Keys;
 }
 
-bool StartsWith(const std::string& S, const char* Prefix, std::string& Rest) {
-    const std::string P(Prefix);
-    if (S.compare(0, P.size(), P) != 0) return false;
-    Rest = S.substr(P.size());
-    return true;
+bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
 }
 
-} // namespace
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f';
+}
 
-bool ParseKeyToken(const std::string& Token, std::vector<TKeyAction>& Actions) {
-    // Named keys first: "e" is the constant and "C" is Clear, not typed characters.
-    if (const auto It = NamedKeys().find(Token); It != NamedKeys().end()) {
-        const TOp Op = It->second;
-        Actions.push_back([Op](IVekCalcEngine& E) { (E.*Op)(); });
-        return true;
-    }
-    if (IsTypedNumber(Token)) {
-        for (const char C : Token) {
-            if (C >= '0' && C <= '9')
-                Actions.push_back([D = static_cast<std::uint8_t>(C - '0')](IVekCalcEngine& E) {
-                    E.EnterDigit(D);
-                });
-            else if (C == '.')
-                Actions.push_back([](IVekCalcEngine& E) { E.EnterDecimalPoint(); });
-            else if (C == ',')
-                Actions.push_back([](IVekCalcEngine& E) { E.EnterThousandSeparator(); });
-            else
-                Actions.push_back([](IVekCalcEngine& E) { E.EnterExponent(); });
+// The length of the first of Texts that Rest starts with, or 0.
+std::size_t MatchAny(std::string_view Rest, const std::vector<std::string>& Texts) {
+    for (const auto& T : Texts)
+        if (!T.empty() && Rest.starts_with(T)) return T.size();
+    return 0;
+}
+
+void PushOp(std::vector<TKeyAction>& Actions, TOp Op) {
+    Actions.push_back([Op](IVekCalcEngine& E) { (E.*Op)(); });
+}
+
+bool Finishes(TOp Op) {
+    return Op == &IVekCalcEngine::Equals || Op == &IVekCalcEngine::Calculate;
+}
+
+// Splits one token into keys, left to right, each step taking the longest key that matches.
+class TTokenSplitter {
+public:
+    TTokenSplitter(std::string_view Token, const TNumberChars& Chars,
+                   std::vector<TKeyAction>& Actions, TTokenScan& Scan)
+        : FToken(Token), FChars(Chars), FActions(Actions), FScan(Scan) {}
+
+    bool Run() {
+        while (FPos < FToken.size()) {
+            if (!Step()) {
+                FScan.BadOffset = FPos;
+                return false;
+            }
         }
         return true;
     }
-    std::string Arg;
-    if (StartsWith(Token, "round:", Arg)) {
+
+private:
+    bool Step() {
+        const std::string_view Rest = FToken.substr(FPos);
+        // "valuetext:" and "value:" take the rest of the token, blanks and all.
+        for (const bool Text : {true, false}) {
+            const std::string_view Prefix = Text ? "valuetext:" : "value:";
+            if (!Rest.starts_with(Prefix)) continue;
+            const std::string Arg(Rest.substr(Prefix.size()));
+            if (Text)
+                FActions.push_back([Arg](IVekCalcEngine& E) { E.EnterValueText(Arg); });
+            else
+                // Parsed when fed, as a paste is, so the separators in force then apply.
+                FActions.push_back(
+                    [Arg](IVekCalcEngine& E) { E.EnterValue(lumo::ParseFloatText(Arg)); });
+            Taken(Rest.size(), false, false);
+            return true;
+        }
+        if (Rest.starts_with("round:")) return RoundKey(Rest);
+        if (const auto* Key = LongestNameAt(Rest)) {
+            PushOp(FActions, Key->second);
+            Taken(Key->first.size(), false, Finishes(Key->second));
+            return true;
+        }
+        if (NumberCharAt(Rest) > 0) return true;
+        if (IsBlank(Rest[0])) {
+            // A blank between keys, as between tokens.
+            ++FPos;
+            FAfterNumber = false;
+            return true;
+        }
+        return false;
+    }
+
+    // "round:" and a place count, which may be negative.
+    bool RoundKey(std::string_view Rest) {
+        constexpr std::size_t From = 6;
+        std::size_t Length = From;
+        if (Length < Rest.size() && Rest[Length] == '-') ++Length;
+        while (Length < Rest.size() && IsDigit(Rest[Length]))
+            ++Length;
         std::int32_t Places = 0;
-        const auto [End, Err] = std::from_chars(Arg.data(), Arg.data() + Arg.size(), Places);
-        if (Arg.empty() || Err != std::errc() || End != Arg.data() + Arg.size()) return false;
-        Actions.push_back([Places](IVekCalcEngine& E) { E.Round(Places); });
+        const auto [End, Err] = std::from_chars(Rest.data() + From, Rest.data() + Length, Places);
+        if (Err != std::errc() || End != Rest.data() + Length) return false;
+        FActions.push_back([Places](IVekCalcEngine& E) { E.Round(Places); });
+        Taken(Length, false, false);
         return true;
     }
-    if (StartsWith(Token, "value:", Arg)) {
-        // Parsed when fed, as a paste is, so the separators in force then apply.
-        Actions.push_back([Arg](IVekCalcEngine& E) { E.EnterValue(lumo::ParseFloatText(Arg)); });
+
+    // A key name that starts with a digit ("1/x") is not taken from the middle of a number, and
+    // one that ends with a digit ("log2") not where the number goes on: "21/x" is refused rather
+    // than read as 2 and the reciprocal of it, and "log256" is the logarithm of 256.
+    const std::pair<std::string_view, TOp>* LongestNameAt(std::string_view Rest) const {
+        for (const auto& Key : KeysByLength()) {
+            const std::string_view Name = Key.first;
+            if (!Rest.starts_with(Name)) continue;
+            if (IsDigit(Name.front()) && FAfterNumber) continue;
+            if (IsDigit(Name.back()) && Name.size() < Rest.size()) {
+                const std::string_view After = Rest.substr(Name.size());
+                if (IsDigit(After[0]) || MatchAny(After, FChars.Points) > 0) continue;
+            }
+            return &Key;
+        }
+        return nullptr;
+    }
+
+    // Types one character of a number; returns its length in bytes, 0 when there is none here.
+    std::size_t NumberCharAt(std::string_view Rest) {
+        const char C = Rest[0];
+        if (IsDigit(C)) {
+            FActions.push_back(
+                [D = static_cast<std::uint8_t>(C - '0')](IVekCalcEngine& E) { E.EnterDigit(D); });
+            Taken(1, true, false);
+            return 1;
+        }
+        if (C == 'E') {
+            FActions.push_back([](IVekCalcEngine& E) { E.EnterExponent(); });
+            Taken(1, true, false);
+            return 1;
+        }
+        if (const std::size_t Length = MatchAny(Rest, FChars.Points)) {
+            FActions.push_back([](IVekCalcEngine& E) { E.EnterDecimalPoint(); });
+            Taken(Length, true, false);
+            return Length;
+        }
+        if (const std::size_t Length = MatchAny(Rest, FChars.Separators)) {
+            // A blank is a separator only between two digits; elsewhere it parts keys.
+            if (IsBlank(C) && !(FAfterDigit && Length < Rest.size() && IsDigit(Rest[Length])))
+                return 0;
+            if (FChars.Keyboard)
+                FActions.push_back([](IVekCalcEngine& E) { lumo::PressThousandSeparatorKey(E); });
+            else
+                FActions.push_back([](IVekCalcEngine& E) { E.EnterThousandSeparator(); });
+            Taken(Length, true, false);
+            return Length;
+        }
+        return 0;
+    }
+
+    void Taken(std::size_t Length, bool Number, bool Finishing) {
+        FAfterDigit = Number && Length == 1 && IsDigit(FToken[FPos]);
+        FPos += Length;
+        FAfterNumber = Number;
+        FScan.HasKeys = true;
+        FScan.EndsWithEquals = Finishing;
+    }
+
+    std::string_view FToken;
+    const TNumberChars& FChars;
+    std::vector<TKeyAction>& FActions;
+    TTokenScan& FScan;
+    std::size_t FPos = 0;
+    bool FAfterNumber = false; // the last key was part of a number
+    bool FAfterDigit = false;  // the last key was a digit
+};
+
+} // namespace
+
+bool ParseKeyToken(std::string_view Token, std::vector<TKeyAction>& Actions) {
+    TTokenScan Scan;
+    return ParseKeyToken(Token, TNumberChars{}, Actions, Scan);
+}
+
+bool ParseKeyToken(std::string_view Token, const TNumberChars& Chars,
+                   std::vector<TKeyAction>& Actions, TTokenScan& Scan) {
+    Scan = TTokenScan{};
+    // A whole key name first: "e" is the constant and "C" is Clear, not typed characters.
+    if (const auto It = NamedKeys().find(Token); It != NamedKeys().end()) {
+        PushOp(Actions, It->second);
+        Scan.HasKeys = true;
+        Scan.EndsWithEquals = Finishes(It->second);
         return true;
     }
-    if (StartsWith(Token, "valuetext:", Arg)) {
-        Actions.push_back([Arg](IVekCalcEngine& E) { E.EnterValueText(Arg); });
-        return true;
-    }
-    return false;
+    std::vector<TKeyAction> Split;
+    if (!TTokenSplitter(Token, Chars, Split, Scan).Run()) return false;
+    for (auto& A : Split)
+        Actions.push_back(std::move(A));
+    return true;
+}
+
+std::vector<std::string_view> KeyNames() {
+    std::vector<std::string_view> Names;
+    for (const auto& Key : KeysByLength())
+        Names.push_back(Key.first);
+    return Names;
 }
 
 std::vector<std::string> SplitTokens(const std::string& Line) {

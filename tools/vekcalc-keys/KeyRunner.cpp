@@ -5,6 +5,10 @@
 #include "LumoErrors.h"
 #include "RunnerOptions.h"
 
+#include "VekVersion.h"
+
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -12,10 +16,47 @@ namespace vekcalc {
 
 namespace {
 
+// What the engine shows after a step failed; the reason is its last error.
+constexpr std::string_view ErrorDisplay = "Error!";
+
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f';
+}
+
+// Calls Visit with each blank-separated token of Line, without copying the line into a list of
+// tokens: a line may be many megabytes long. Stops when Visit returns false.
+template <class F> bool ForEachToken(std::string_view Line, F&& Visit) {
+    std::size_t I = 0;
+    while (I < Line.size()) {
+        while (I < Line.size() && IsBlank(Line[I]))
+            ++I;
+        const std::size_t Start = I;
+        while (I < Line.size() && !IsBlank(Line[I]))
+            ++I;
+        if (I > Start && !Visit(Line.substr(Start, I - Start))) return false;
+    }
+    return true;
+}
+
+// The refusal of a token, naming the character where splitting it into keys stopped.
+std::string RefusalMessage(std::string_view Token, std::size_t BadOffset) {
+    std::string Message = "unknown key '" + TerminalSafe(Token) + "'";
+    if (Token.size() > 1 && BadOffset < Token.size()) {
+        std::size_t Length = 1;
+        while (BadOffset + Length < Token.size() &&
+               (static_cast<unsigned char>(Token[BadOffset + Length]) & 0xC0U) == 0x80U)
+            ++Length;
+        Message += ": no key at '" + TerminalSafe(Token.substr(BadOffset, Length)) + "'";
+    }
+    return Message;
+}
+
 class TKeyRunner {
 public:
-    TKeyRunner(const TRunnerOptions& Options, std::ostream& Out, std::ostream& Err)
-        : FEngine(lumo::CreateCalcEngine()), FOutput(Options.Output), FOut(Out), FErr(Err) {
+    TKeyRunner(const TRunnerOptions& Options, const TNumberChars& Chars, std::ostream& Out,
+               std::ostream& Err)
+        : FEngine(lumo::CreateCalcEngine()), FOutput(Options.Output), FChars(Chars), FOut(Out),
+          FErr(Err) {
         // The record a user sees: every reported line, which errors and AC do not erase.
         FEngine->SetOnPaperTrail([this](lumo::IVekCalcEngine* Sender) {
             FTrail.push_back(Sender->GetLastPaperTrailLine());
@@ -23,34 +64,56 @@ public:
         ApplyRunnerOptions(Options, *FEngine);
     }
 
-    // Feeds the keys of one line and prints the result; a line with a refused token feeds
-    // nothing.
-    bool RunLine(const std::vector<std::string>& Tokens) {
-        std::vector<TKeyAction> Actions;
-        for (const auto& Token : Tokens) {
-            if (!ParseKeyToken(Token, Actions)) {
-                FErr << "vekcalc-keys: unknown key '" << Token << "'\n";
-                FStatus = 2;
-                return false;
-            }
-        }
-        for (auto& Action : Actions) {
-            try {
-                Action(*FEngine);
-            } catch (const lumo::EMathError& E) {
-                // Faults the engine does not guard: shown as the program shows them, then on.
-                FErr << E.what() << '\n';
-                if (FStatus == 0) FStatus = 1;
-            }
-        }
-        PrintResult();
-        return true;
+    // Checks every token of a line without feeding any; on refusal Message says why.
+    bool Check(std::string_view Line, std::string& Message) const {
+        std::vector<TKeyAction> Scratch;
+        TTokenScan Scan;
+        return ForEachToken(Line, [&](std::string_view Token) {
+            Scratch.clear();
+            if (ParseKeyToken(Token, FChars, Scratch, Scan)) return true;
+            Message = RefusalMessage(Token, Scan.BadOffset);
+            return false;
+        });
     }
 
-    int Status() const { return FStatus; }
+    // Feeds the keys of a checked line, token by token; returns whether it held a key, and in
+    // LastFinishes whether its last key was "=" or "calc".
+    bool Feed(std::string_view Line, bool& LastFinishes) {
+        std::vector<TKeyAction> Actions;
+        TTokenScan Scan;
+        bool Any = false;
+        ForEachToken(Line, [&](std::string_view Token) {
+            Actions.clear();
+            ParseKeyToken(Token, FChars, Actions, Scan);
+            if (Scan.HasKeys) {
+                Any = true;
+                LastFinishes = Scan.EndsWithEquals;
+            }
+            for (auto& Action : Actions)
+                Press(Action);
+            return true;
+        });
+        return Any;
+    }
 
-private:
-    void PrintResult() {
+    void Press(const TKeyAction& Action) {
+        try {
+            Action(*FEngine);
+        } catch (const lumo::EMathError& E) {
+            // Faults the engine does not guard: shown as the program shows them, then on.
+            FOut.flush();
+            FErr << E.what() << '\n';
+            Fail(1);
+        }
+    }
+
+    void Refuse(const std::string& Message) {
+        FErr << "vekcalc-keys: " << Message << '\n';
+        Fail(2);
+    }
+
+    // Prints the result; a failed calculation also gives its reason on standard error.
+    void PrintResult(bool Keyed) {
         switch (FOutput) {
         case TOutputMode::Display:
             FOut << FEngine->GetDisplayText() << '\n';
@@ -68,6 +131,28 @@ private:
         // Each result prints the lines written since the one before, so a session's output
         // holds the whole roll once.
         FTrail.clear();
+        if (Keyed && FEngine->GetDisplayText() == ErrorDisplay) {
+            FErr << "vekcalc-keys: " << TerminalSafe(FEngine->GetLastError()) << '\n';
+            Fail(1);
+        }
+    }
+
+    // A refused line still answers with a line, so output lines pair with input lines.
+    void PrintNothing() {
+        FOut << '\n';
+        FOut.flush();
+    }
+
+    void PressEquals() {
+        Press([](lumo::IVekCalcEngine& E) { E.Equals(); });
+    }
+
+    bool OutputFailed() const { return !FOut; }
+    int Status() const { return FStatus; }
+
+private:
+    void Fail(int Status) {
+        if (Status == 2 || FStatus == 0) FStatus = Status;
     }
 
     void PrintJson() {
@@ -85,11 +170,28 @@ private:
 
     lumo::IVekCalcEnginePtr FEngine;
     TOutputMode FOutput;
+    const TNumberChars& FChars;
     std::ostream& FOut;
     std::ostream& FErr;
     std::vector<std::string> FTrail;
     int FStatus = 0;
 };
+
+// A blank line aside, the words that end a terminal session.
+bool IsQuit(std::string_view Line) {
+    const auto First = Line.find_first_not_of(" \t\r");
+    if (First == std::string_view::npos) return false;
+    const auto Last = Line.find_last_not_of(" \t\r");
+    const std::string_view Word = Line.substr(First, Last - First + 1);
+    return Word == "quit" || Word == "exit";
+}
+
+int WriteFailed(std::ostream& Err) {
+    const int Code = errno;
+    Err << "vekcalc-keys: cannot write the output" << (Code ? ": " : "")
+        << (Code ? std::strerror(Code) : "") << '\n';
+    return 1;
+}
 
 } // namespace
 
@@ -114,24 +216,12 @@ std::string JsonQuote(const std::string& Text) {
 }
 
 int RunKeys(const std::vector<std::string>& Args, std::istream& In, std::ostream& Out,
-            std::ostream& Err) {
+            std::ostream& Err, const TLineReader& Terminal) {
     TRunnerOptions Options;
     std::string Message;
     if (!ParseRunnerOptions(Args, Options, Message)) {
-        Err << "vekcalc-keys: " << Message << '\n';
+        Err << "vekcalc-keys: " << TerminalSafe(Message) << '\n';
         return 2;
-    }
-    if (Options.Help) {
-        Out << RunnerUsage();
-        return 0;
-    }
-    // Keys given as arguments are all checked before the first one is fed.
-    std::vector<TKeyAction> Check;
-    for (const auto& Token : Options.Keys) {
-        if (!ParseKeyToken(Token, Check)) {
-            Err << "vekcalc-keys: unknown key '" << Token << "'\n";
-            return 2;
-        }
     }
 
     // The separators are process-wide; a run that sets them gives them back when it ends.
@@ -143,15 +233,48 @@ int RunKeys(const std::vector<std::string>& Args, std::istream& In, std::ostream
             lumo::ThousandSeparator = Thousand;
         }
     } Restore;
+    if (Options.DecimalSeparator) lumo::DecimalSeparator = *Options.DecimalSeparator;
+    if (Options.ThousandSeparator) lumo::ThousandSeparator = *Options.ThousandSeparator;
+    const TNumberChars Chars = TypedNumberChars(Options);
 
-    TKeyRunner Runner(Options, Out, Err);
-    if (!Options.Keys.empty()) {
-        Runner.RunLine(Options.Keys);
-        return Runner.Status();
+    if (Options.Help || Options.Version) {
+        Out << (Options.Help ? RunnerUsage(Chars)
+                             : "vekcalc-keys " + std::string(lumo::VekVersion) + '\n');
+        Out.flush();
+        return Out ? 0 : WriteFailed(Err);
     }
+
+    TKeyRunner Runner(Options, Chars, Out, Err);
+    if (!Options.Keys.empty()) {
+        // Keys given as arguments are all checked before the first one is fed.
+        for (const auto& Token : Options.Keys) {
+            if (!Runner.Check(Token, Message)) {
+                Runner.Refuse(Message);
+                return Runner.Status();
+            }
+        }
+        bool Finished = false;
+        bool Keyed = false;
+        for (const auto& Token : Options.Keys)
+            Keyed = Runner.Feed(Token, Finished) || Keyed;
+        // A result, not the last number typed.
+        if (!Options.NoEquals && !Finished) Runner.PressEquals();
+        Runner.PrintResult(true);
+        return Runner.OutputFailed() ? WriteFailed(Err) : Runner.Status();
+    }
+
     std::string Line;
-    while (std::getline(In, Line))
-        Runner.RunLine(SplitTokens(Line));
+    while (Terminal ? Terminal(Line) : static_cast<bool>(std::getline(In, Line))) {
+        if (Terminal && IsQuit(Line)) break;
+        if (!Runner.Check(Line, Message)) {
+            Runner.Refuse(Message);
+            Runner.PrintNothing();
+        } else {
+            bool Finished = false;
+            Runner.PrintResult(Runner.Feed(Line, Finished));
+        }
+        if (Runner.OutputFailed()) return WriteFailed(Err);
+    }
     return Runner.Status();
 }
 

@@ -2,10 +2,13 @@
 
 #include "LumoConvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <langinfo.h>
 #include <locale.h>
 
 namespace vekcalc {
@@ -42,10 +45,64 @@ bool ParseNumber(const std::string& Text, std::optional<lumo::Extended>& Out) {
     return true;
 }
 
-bool ParseChar(const std::string& Text, std::optional<char>& Out) {
+// One printable ASCII character that cannot be part of a number or a sign.
+bool ParseSeparator(const std::string& Text, std::optional<char>& Out) {
     if (Text.size() != 1) return false;
-    Out = Text[0];
+    const char C = Text[0];
+    if (C <= ' ' || C >= 127 || (C >= '0' && C <= '9') || C == 'E' || C == 'e' || C == '+' ||
+        C == '-')
+        return false;
+    Out = C;
     return true;
+}
+
+bool IsValueOption(const std::string& Name) {
+    static const char* const Names[] = {"--decimal-separator",
+                                        "--thousand-separator",
+                                        "--angle",
+                                        "--grads",
+                                        "--decimals",
+                                        "--digits",
+                                        "--thousands",
+                                        "--lakh",
+                                        "--strip-zeros",
+                                        "--exponent",
+                                        "--exp-lower",
+                                        "--exp-upper",
+                                        "--display-width",
+                                        "--prefix",
+                                        "--precedence",
+                                        "--binary-percent",
+                                        "--same-line",
+                                        "--memory-in-trail",
+                                        "--memory"};
+    for (const char* N : Names)
+        if (Name == N) return true;
+    return false;
+}
+
+// A separator as the help shows it: quoted when printable, else by its code point.
+std::string Shown(const std::string& Text) {
+    if (Text == " ") return "a space";
+    if (Text.size() == 1 && Text[0] > ' ' && Text[0] < 127) return "'" + Text + "'";
+    std::uint32_t Code = 0;
+    const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
+    if (Text.size() == 2)
+        Code = ((Byte(0) & 0x1FU) << 6) | (Byte(1) & 0x3FU);
+    else if (Text.size() == 3)
+        Code = ((Byte(0) & 0x0FU) << 12) | ((Byte(1) & 0x3FU) << 6) | (Byte(2) & 0x3FU);
+    else
+        Code = Byte(0);
+    char Buffer[16];
+    std::snprintf(Buffer, sizeof Buffer, "U+%04X", static_cast<unsigned>(Code));
+    return Buffer;
+}
+
+std::string ShownList(const std::vector<std::string>& Texts) {
+    std::string Out;
+    for (std::size_t I = 0; I < Texts.size(); ++I)
+        Out += (I ? " or " : "") + Shown(Texts[I]);
+    return Out;
 }
 
 } // namespace
@@ -59,7 +116,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& O,
             ++I;
             break;
         }
-        if (A.size() < 3 || A.compare(0, 2, "--") != 0) break; // the first key
+        if (A != "-h" && (A.size() < 3 || A.compare(0, 2, "--") != 0)) break; // the first key
         if (A == "--engine-defaults") {
             O.EngineDefaults = true;
             continue;
@@ -72,11 +129,26 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& O,
             O.Output = TOutputMode::Json;
             continue;
         }
-        if (A == "--help") {
+        if (A == "--help" || A == "-h") {
             O.Help = true;
             continue;
         }
-
+        if (A == "--version") {
+            O.Version = true;
+            continue;
+        }
+        if (A == "--plain") {
+            O.Plain = true;
+            continue;
+        }
+        if (A == "--no-equals") {
+            O.NoEquals = true;
+            continue;
+        }
+        if (!IsValueOption(A)) {
+            Message = "unknown option " + A;
+            return false;
+        }
         if (I + 1 >= Args.size()) {
             Message = "option " + A + " needs a value";
             return false;
@@ -84,9 +156,9 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& O,
         const std::string& V = Args[++I];
         bool Ok = true;
         if (A == "--decimal-separator")
-            Ok = ParseChar(V, O.DecimalSeparator);
+            Ok = ParseSeparator(V, O.DecimalSeparator);
         else if (A == "--thousand-separator")
-            Ok = ParseChar(V, O.ThousandSeparator);
+            Ok = ParseSeparator(V, O.ThousandSeparator);
         else if (A == "--angle") {
             if (V == "deg")
                 O.Angle = lumo::TAngleUnit::Degrees;
@@ -98,7 +170,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& O,
                 Ok = false;
         } else if (A == "--grads")
             Ok = ParseSwitch(V, O.Grads);
-        else if (A == "--decimals")
+        else if (A == "--decimals" || A == "--digits")
             Ok = ParseByte(V, O.Decimals);
         else if (A == "--thousands")
             Ok = ParseSwitch(V, O.Thousands);
@@ -133,10 +205,6 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& O,
             Ok = ParseSwitch(V, O.MemoryInTrail);
         else if (A == "--memory")
             Ok = ParseNumber(V, O.Memory);
-        else {
-            Message = "unknown option " + A;
-            return false;
-        }
         if (!Ok) {
             Message = "malformed value '" + V + "' for option " + A;
             return false;
@@ -172,10 +240,11 @@ void ApplyRunnerOptions(const TRunnerOptions& O, lumo::IVekCalcEngine& E) {
     if (O.ThousandSeparator) lumo::ThousandSeparator = *O.ThousandSeparator;
     if (O.Angle) E.SetAngleMode(*O.Angle);
     if (O.Grads) E.SetUseGrads(*O.Grads);
-    if (O.Decimals) E.SetDecimals(*O.Decimals);
-    if (O.Thousands) E.SetThousandSeparators(*O.Thousands);
+    // --plain gives way to the options it stands for, wherever they were typed.
+    if (O.Decimals || O.Plain) E.SetDecimals(O.Decimals.value_or(18));
+    if (O.Thousands || O.Plain) E.SetThousandSeparators(O.Thousands.value_or(false));
     if (O.Lakh) E.SetLakhGrouping(*O.Lakh);
-    if (O.StripZeros) E.SetStripZeros(*O.StripZeros);
+    if (O.StripZeros || O.Plain) E.SetStripZeros(O.StripZeros.value_or(true));
     if (O.Exponent) {
         E.SetUseExponent(*O.Exponent != TExponentMode::Off);
         E.SetAutoExponent(*O.Exponent == TExponentMode::Auto);
@@ -191,27 +260,70 @@ void ApplyRunnerOptions(const TRunnerOptions& O, lumo::IVekCalcEngine& E) {
     if (O.Memory) E.SetMemory(*O.Memory);
 }
 
-const char* RunnerUsage() {
-    return R"(Usage: vekcalc-keys [OPTION...] [KEY...]
-Feeds keys to the VekCalc engine and prints the display. With no keys, reads lines of keys
-from standard input and prints the result after each line.
+TNumberChars TypedNumberChars(const TRunnerOptions& O) {
+    TNumberChars Chars;
+    Chars.Keyboard = true;
+    Chars.Points = {std::string(1, lumo::DecimalSeparator)};
+    Chars.Separators = {std::string(1, lumo::ThousandSeparator)};
+    // A multi-byte separator of the locale (fr_FR groups with a narrow no-break space) is shown
+    // as a single-byte one, but text copied from elsewhere still types as it should.
+    const std::string Radix = nl_langinfo(RADIXCHAR);
+    const std::string Grouping = nl_langinfo(THOUSEP);
+    if (!O.DecimalSeparator && Radix.size() > 1) Chars.Points.push_back(Radix);
+    if (!O.ThousandSeparator && Grouping.size() > 1) Chars.Separators.push_back(Grouping);
+    return Chars;
+}
 
-Keys: numbers are typed character by character (0-9 . , E); + - * / ^ % ( ) = calc +/- bs
-C AC MC M+ M- MR inv hyp sin cos tan log ln log2 sqrt x^2 1/x abs floor ceil sign gamma
-lngamma round:N pi e euler golden lightspeed gravity random angle sep value:TEXT valuetext:TEXT
+std::string RunnerUsage(const TNumberChars& Chars) {
+    std::string Keys;
+    std::size_t Column = 0;
+    auto Names = KeyNames();
+    std::sort(Names.begin(), Names.end());
+    for (const std::string_view Name : Names) {
+        if (Column + Name.size() + 1 > 92) {
+            Keys += '\n';
+            Column = 0;
+        }
+        Keys += Column ? " " : "  ";
+        Keys += Name;
+        Column += Name.size() + (Column ? 1 : 2);
+    }
+    return R"(  vekcalc-keys '2+3*4'             14.00
+  vekcalc-keys --plain 'sqrt2'      1.41421356237309505
+  echo '(1+2)^3=' | vekcalc-keys    27.00, a result for each line of keys
+
+Usage: vekcalc-keys [OPTION...] [KEYS...]
+Feeds keys to the VekCalc engine and prints the result; without a final = or calc, = is
+pressed at the end. With no keys, reads lines of keys from standard input and prints the
+result after each line ("quit", "exit" or Ctrl+D leaves a terminal session).
+
+Keys may be written together ("2+3*4=", "sqrt9=") or apart ("2 + 3 '*' 4 ="): a word that is
+not one key is split into keys by longest match. In a number, digits and E (exponent) type as
+on the keypad, )" +
+           ShownList(Chars.Points) + " types the decimal point and " + ShownList(Chars.Separators) +
+           R"( groups thousands
+(from LC_NUMERIC or --decimal-separator and --thousand-separator).
+Functions come before their argument ("sqrt 9 ="); with --prefix off, after it ("9 sqrt").
+Keys:
+)" + Keys + R"(
+  round:N  value:TEXT  valuetext:TEXT  (a number typed or pasted; TEXT is the rest of the word)
 
 Options:
+  --plain                      --thousands off --strip-zeros on --decimals 18
+  --decimals N, --digits N     places after the point (window default 2)
+  --no-equals                  do not press = after the keys
   --engine-defaults            start from the bare engine instead of the calculator window
   --decimal-separator C        --thousand-separator C
-  --angle deg|rad|grad         --grads on|off              --decimals N
-  --thousands on|off           --lakh on|off               --strip-zeros on|off
-  --exponent off|on|auto       --exp-lower X               --exp-upper X
-  --display-width N            --prefix on|off             --precedence on|off
-  --binary-percent on|off      --same-line on|off          --memory-in-trail on|off
-  --memory X
+  --angle deg|rad|grad         --grads on|off              --thousands on|off
+  --lakh on|off                --strip-zeros on|off        --exponent off|on|auto
+  --exp-lower X                --exp-upper X               --display-width N
+  --prefix on|off              --precedence on|off         --binary-percent on|off
+  --same-line on|off           --memory-in-trail on|off    --memory X
   --trail                      print the paper trail before the display
   --json                       print one JSON object per result
-  --help                       show this text
+  -h, --help                   show this text           --version   show the version
+Exit status: 0 success, 1 the calculation failed (the reason goes to standard error),
+2 a refused option or key.
 )";
 }
 

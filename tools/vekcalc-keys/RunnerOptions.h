@@ -2,8 +2,10 @@
 // fixed order, so the order they were typed in never matters.
 #pragma once
 
+#include "KeyScript.h"
 #include "LumoCalcEngine.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +36,10 @@ struct TRunnerOptions {
     std::optional<bool> MemoryInTrail;
     std::optional<lumo::Extended> Memory;
     TOutputMode Output = TOutputMode::Display;
+    bool Plain = false;    // no grouping, trailing zeros stripped, 18 places, unless told otherwise
+    bool NoEquals = false; // one-shot keys are not finished with "="
     bool Help = false;
+    bool Version = false;
     std::vector<std::string> Keys; // the key tokens after the options
 };
 
@@ -45,6 +50,11 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& Op
 // Sets the regional separators and the engine's start-up state and settings.
 void ApplyRunnerOptions(const TRunnerOptions& Options, lumo::IVekCalcEngine& Engine);
 
-const char* RunnerUsage();
+// The characters that type the point and separator keys in keys the user writes: the separators
+// in effect, and the locale's own when it has multi-byte ones the engine cannot display.
+TNumberChars TypedNumberChars(const TRunnerOptions& Options);
+
+// The help text, naming the decimal point that Chars types.
+std::string RunnerUsage(const TNumberChars& Chars);
 
 } // namespace vekcalc
