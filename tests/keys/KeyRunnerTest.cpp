@@ -47,17 +47,18 @@ TEST_F(KeyRunnerTest, TrailPrintsTheWorkedTranscript) {
 }
 
 TEST_F(KeyRunnerTest, TrailKeepsLinesTheEngineForgets) {
-    const auto R = Run({"--trail", "5", "/", "0", "=", "AC", "7"});
+    const auto R = Run({"--no-equals", "--trail", "5", "/", "0", "=", "AC", "7"});
     EXPECT_EQ(R.Out, "5.00\n/\n0.00\n- - - - ERROR - - - -\n=\nError!\n7\n");
 }
 
 TEST_F(KeyRunnerTest, OptionsApplyInTheirOwnOrder) {
     // --decimals is applied after the start-up defaults wherever it stands.
     EXPECT_EQ(Run({"--decimals", "3", "--engine-defaults", "1", "/", "8", "="}).Out, "0.125\n");
-    EXPECT_EQ(Run({"--decimal-separator", ",", "--thousand-separator", ".", "1234.5", "="}).Out,
+    // The separators in effect are also the ones typed.
+    EXPECT_EQ(Run({"--decimal-separator", ",", "--thousand-separator", ".", "1.234,5", "="}).Out,
               "1.234,50\n");
     EXPECT_EQ(Run({"--angle", "deg", "sin", "30", "="}).Out, "0.50\n");
-    EXPECT_EQ(Run({"--angle", "grad", "--grads", "on", "angle"}).Out, "0.00\n");
+    EXPECT_EQ(Run({"--no-equals", "--angle", "grad", "--grads", "on", "angle"}).Out, "0.00\n");
     EXPECT_EQ(Run({"--thousands", "off", "1234567", "="}).Out, "1234567.00\n");
     EXPECT_EQ(Run({"--lakh", "on", "1234567", "="}).Out, "12,34,567.00\n");
     EXPECT_EQ(Run({"--strip-zeros", "on", "2.5", "="}).Out, "2.5\n");
@@ -70,7 +71,8 @@ TEST_F(KeyRunnerTest, OptionsApplyInTheirOwnOrder) {
     EXPECT_EQ(Run({"--binary-percent", "on", "5", "%", "10", "="}).Out, "0.50\n");
     EXPECT_EQ(Run({"--same-line", "on", "--trail", "1", "+", "2", "="}).Out,
               "1.00\n+ 2.00\n= 3.00\n3.00\n");
-    EXPECT_EQ(Run({"--memory-in-trail", "on", "--trail", "MC"}).Out, "MC\n[M: 0.00 ]\n0.00\n");
+    EXPECT_EQ(Run({"--no-equals", "--memory-in-trail", "on", "--trail", "MC"}).Out,
+              "MC\n[M: 0.00 ]\n0.00\n");
     EXPECT_EQ(Run({"--memory", "2.5", "MR"}).Out, "2.50\n");
 }
 
@@ -99,7 +101,7 @@ TEST_F(KeyRunnerTest, StandardInputPrintsAResultPerLine) {
 TEST_F(KeyRunnerTest, ValueTokensParseLikeAPaste) {
     EXPECT_EQ(Run({"value:(1,234.5)"}).Out, "-1,234.50\n");
     EXPECT_EQ(Run({"value:garbage"}).Out, "0.00\n");
-    EXPECT_EQ(Run({"--trail", "valuetext:12%"}).Out, "12.00\n"); // no trail line
+    EXPECT_EQ(Run({"--no-equals", "--trail", "valuetext:12%"}).Out, "12.00\n"); // no trail line
     EXPECT_EQ(Run({"--engine-defaults", "2.567", "round:2"}).Out, "2.5700\n");
 }
 
@@ -135,31 +137,39 @@ TEST_P(Refusal, FeedsNothingAndExitsWithTwo) {
     EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bad, Refusal,
-                         ::testing::Values(RefusalCase{{"5", "+", "foo", "="}, "foo"},
-                                           RefusalCase{{"--colour", "red"}, "--colour"},
-                                           RefusalCase{{"--decimals", "300"}, "300"},
-                                           RefusalCase{{"--decimals"}, "--decimals"},
-                                           RefusalCase{{"--angle", "turns"}, "turns"},
-                                           RefusalCase{{"--precedence", "yes"}, "yes"},
-                                           RefusalCase{{"--memory", "1,5"}, "1,5"},
-                                           RefusalCase{{"--exp-upper", "1e99999"}, "1e99999"},
-                                           RefusalCase{{"--decimal-separator", "::"}, "::"},
-                                           RefusalCase{{"--decimal-separator", ","}, "separators"},
-                                           RefusalCase{{"round:two"}, "round:two"},
-                                           RefusalCase{{"5e"}, "5e"}),
-                         testsupport::CaseNamer());
+INSTANTIATE_TEST_SUITE_P(
+    Bad, Refusal,
+    ::testing::Values(
+        RefusalCase{{"5", "+", "foo", "="}, "foo"}, RefusalCase{{"--colour", "red"}, "--colour"},
+        RefusalCase{{"--decimals", "300"}, "300"}, RefusalCase{{"--decimals"}, "--decimals"},
+        RefusalCase{{"--angle", "turns"}, "turns"}, RefusalCase{{"--precedence", "yes"}, "yes"},
+        RefusalCase{{"--memory", "1,5"}, "1,5"}, RefusalCase{{"--exp-upper", "1e99999"}, "1e99999"},
+        RefusalCase{{"--decimal-separator", "::"}, "::"},
+        RefusalCase{{"--decimal-separator", ","}, "separators"},
+        RefusalCase{{"round:two"}, "round:two"}, RefusalCase{{"5#"}, "5#"},
+        RefusalCase{{"--bogus"}, "unknown option --bogus"},
+        RefusalCase{{"--plain", "--digits"}, "needs a value"},
+        RefusalCase{{"--thousand-separator", "5"}, "'5'"},
+        RefusalCase{{"--decimal-separator", "E"}, "'E'"},
+        RefusalCase{{"--decimal-separator", "-"}, "'-'"},
+        RefusalCase{{"--thousand-separator", " "}, "' '"},
+        // Keys written together: the first that no key
+        // starts is named.
+        RefusalCase{{"2+3#4="}, "no key at '#'"}, RefusalCase{{"sqrt9", "2+foo"}, "no key at 'f'"},
+        RefusalCase{{"21/x"}, "no key at 'x'"}, RefusalCase{{"2+\xff"}, "no key at '\\xff'"}),
+    testsupport::CaseNamer());
 
 TEST_F(KeyRunnerTest, RefusedLineOnStandardInputIsSkipped) {
+    // An empty line answers it, so results still pair with the lines of keys.
     const auto R = Run({}, "1 + 2 =\n4 bogus\n* 2 =\n");
-    EXPECT_EQ(R.Out, "3.00\n6.00\n");
+    EXPECT_EQ(R.Out, "3.00\n\n6.00\n");
     EXPECT_EQ(R.Status, 2);
 }
 
 TEST_F(KeyRunnerTest, UnguardedOverflowIsReportedAndProcessingGoesOn) {
     const auto R = Run({"value:1.1E4932", "M+", "M+", "5"});
     EXPECT_EQ(R.Err, "Floating point overflow\n");
-    EXPECT_EQ(R.Out, "5\n");
+    EXPECT_EQ(R.Out, "5.00\n");
     EXPECT_EQ(R.Status, 1);
 }
 
@@ -167,6 +177,139 @@ TEST_F(KeyRunnerTest, HelpDescribesTheKeys) {
     const auto R = Run({"--help"});
     EXPECT_EQ(R.Status, 0);
     EXPECT_NE(R.Out.find("--engine-defaults"), std::string::npos);
+    // Examples first, then the point under the separators in effect.
+    EXPECT_TRUE(R.Out.starts_with("  vekcalc-keys '2+3*4'")) << R.Out;
+    EXPECT_NE(R.Out.find("'.' types the decimal point"), std::string::npos);
+    const auto H = Run({"--decimal-separator", ",", "--thousand-separator", ".", "-h", "1+"});
+    EXPECT_EQ(H.Status, 0);
+    EXPECT_NE(H.Out.find("',' types the decimal point and '.' groups"), std::string::npos);
 }
+
+TEST_F(KeyRunnerTest, VersionIsPrinted) {
+    const auto R = Run({"--version"});
+    EXPECT_EQ(R.Out, "vekcalc-keys 5.4.0\n");
+    EXPECT_EQ(R.Status, 0);
+}
+
+struct GluedCase {
+    std::vector<std::string> Args;
+    const char* Out;
+};
+
+std::string CaseName(const GluedCase& C) {
+    return CaseName(RefusalCase{C.Args, ""});
+}
+
+void PrintTo(const GluedCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
+class Glued : public KeyRunnerTest, public ::testing::WithParamInterface<GluedCase> {};
+
+TEST_P(Glued, SplitIntoKeys) {
+    const auto R = Run(GetParam().Args);
+    EXPECT_EQ(R.Out, GetParam().Out) << R.Err;
+    EXPECT_EQ(R.Status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Glued,
+    ::testing::Values(GluedCase{{"2+3*4="}, "14.00\n"}, GluedCase{{"sqrt9="}, "3.00\n"},
+                      GluedCase{{"(1+2)^3="}, "27.00\n"},
+                      GluedCase{{"--binary-percent", "on", "5%10="}, "0.50\n"},
+                      GluedCase{{"--prefix", "off", "4", "1/x"}, "0.25\n"}, // the key by name
+                      GluedCase{{"1/4="}, "0.25\n"},                        // 1, divide, 4
+                      GluedCase{{"--plain", "log2(8)="}, "3\n"}, // the key before a bracket
+                      GluedCase{{"--plain", "2log100"}, "2\n"},  // a number, then the key
+                      GluedCase{{"--plain", "log2.5*0"}, "0\n"}, // log 2.5, not log2 .5
+                      GluedCase{{"1E3+1"}, "1,001.00\n"},        // E marks the exponent
+                      GluedCase{{"2e"}, "2.72\n"},               // e is the constant
+                      GluedCase{{"2 + 3", "*4"}, "14.00\n"},     // blanks inside an argument
+                      GluedCase{{"1+value:2,000.5"}, "2,001.50\n"},
+                      GluedCase{{"2.567round:2"}, "2.57\n"}, GluedCase{{"M+3MR"}, "0.00\n"}),
+    testsupport::CaseNamer());
+
+TEST_F(KeyRunnerTest, LogarithmNamesEndingInADigitGiveWayToTheNumber) {
+    // "log256" is the common logarithm of 256, not log2 of 56.
+    const auto R = Run({"--plain", "--decimals", "6", "log256="});
+    EXPECT_NEAR(std::stod(R.Out), 2.408240, 1e-6);
+}
+
+TEST_F(KeyRunnerTest, EqualsIsPressedWhenTheKeysDoNotFinish) {
+    EXPECT_EQ(Run({"2", "+", "3", "*", "4"}).Out, "14.00\n");
+    EXPECT_EQ(Run({"--no-equals", "2", "+", "3", "*", "4"}).Out, "4\n");
+    // A finished calculation is not finished again: one "=" on the trail.
+    EXPECT_EQ(Run({"--trail", "2+3calc"}).Out, "2.00\n+\n3.00\n5.00\n");
+    EXPECT_EQ(Run({"--trail", "2+3="}).Out, "2.00\n+\n3.00\n=\n5.00\n5.00\n");
+    // Lines read from standard input are not finished for the user.
+    EXPECT_EQ(Run({}, "2+3\n").Out, "3\n");
+}
+
+TEST_F(KeyRunnerTest, FailedCalculationExitsWithItsReason) {
+    const auto R = Run({"1/0="});
+    EXPECT_EQ(R.Out, "Error!\n");
+    EXPECT_EQ(R.Err, "vekcalc-keys: Division by Zero\n");
+    EXPECT_EQ(R.Status, 1);
+    // Line by line the reason follows the result and the session goes on.
+    const auto S = Run({}, "1/0=\n2+2=\n\n");
+    EXPECT_EQ(S.Out, "Error!\n4.00\n4.00\n");
+    EXPECT_EQ(S.Err, "vekcalc-keys: Division by Zero\n");
+    EXPECT_EQ(S.Status, 1);
+}
+
+TEST_F(KeyRunnerTest, PlainPrintsEveryDigitWithoutGrouping) {
+    EXPECT_EQ(Run({"--plain", "sqrt2"}).Out, "1.41421356237309505\n");
+    EXPECT_EQ(Run({"--plain", "1234567.5"}).Out, "1234567.5\n");
+    // The options it stands for win wherever they stand.
+    EXPECT_EQ(Run({"--decimals", "3", "--plain", "1/3"}).Out, "0.333\n");
+    EXPECT_EQ(Run({"--plain", "--thousands", "on", "1234567"}).Out, "1,234,567\n");
+    EXPECT_EQ(Run({"--digits", "4", "1/3"}).Out, "0.3333\n");
+}
+
+TEST_F(KeyRunnerTest, TerminalSessionEndsAtQuitOrExit) {
+    for (const char* Word : {"quit", "exit", " quit "}) {
+        std::vector<std::string> Lines = {"1+1=", Word, "2+2="};
+        std::size_t Next = 0;
+        const vekcalc::TLineReader Reader = [&](std::string& Line) {
+            if (Next == Lines.size()) return false;
+            Line = Lines[Next++];
+            return true;
+        };
+        std::istringstream In("9=\n");
+        std::ostringstream Out;
+        std::ostringstream Err;
+        EXPECT_EQ(vekcalc::RunKeys({}, In, Out, Err, Reader), 0);
+        EXPECT_EQ(Out.str(), "2.00\n") << Word;
+    }
+}
+
+struct SafeCase {
+    const char* Text;
+    const char* Shown;
+};
+
+std::string CaseName(const SafeCase& C) {
+    return testsupport::NameFromText(C.Text);
+}
+
+void PrintTo(const SafeCase& C, std::ostream* Out) {
+    *Out << CaseName(C);
+}
+
+class TerminalSafe : public ::testing::TestWithParam<SafeCase> {};
+
+TEST_P(TerminalSafe, EscapesWhatATerminalWouldObey) {
+    EXPECT_EQ(vekcalc::TerminalSafe(GetParam().Text), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TerminalSafe,
+                         ::testing::Values(SafeCase{"plain +-*/", "plain +-*/"},
+                                           SafeCase{"1\u202f234", "1\u202f234"}, // UTF-8 stays
+                                           SafeCase{"\x1b[2J", "\\x1b[2J"}, // an escape sequence
+                                           SafeCase{"a\xff\xfe", "a\\xff\\xfe"}, // no UTF-8
+                                           SafeCase{"\xe2\x80", "\\xe2\\x80"},   // cut short
+                                           SafeCase{"\xc0\xaf", "\\xc0\\xaf"},   // overlong
+                                           SafeCase{"\xc2\x9b", "\\xc2\\x9b"}),  // C1 control
+                         testsupport::CaseNamer());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <clocale>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -14,10 +15,12 @@ struct ProgramResult {
     std::string Out;
 };
 
-// Runs the program through the shell with a fixed locale; Command is test-controlled text.
-ProgramResult RunProgram(const std::string& Arguments, const std::string& Locale = "C") {
-    const std::string Command =
-        "LC_ALL=" + Locale + " " + VEKCALC_KEYS_PATH + " " + Arguments + " 2>&1";
+// Runs the program through the shell with a fixed locale, standard error merged into the
+// output; Arguments and Input are test-controlled text (Input without single quotes).
+ProgramResult RunProgram(const std::string& Arguments, const std::string& Locale = "C",
+                         const std::string& Input = "") {
+    const std::string Command = "printf '%s' '" + Input + "' | LC_ALL=" + Locale + " " +
+                                VEKCALC_KEYS_PATH + " 2>&1 " + Arguments;
     FILE* Pipe = popen(Command.c_str(), "r");
     EXPECT_NE(Pipe, nullptr);
     std::string Out;
@@ -26,6 +29,14 @@ ProgramResult RunProgram(const std::string& Arguments, const std::string& Locale
         Out += Buffer.data();
     const int Raw = Pipe ? pclose(Pipe) : -1;
     return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, Out};
+}
+
+// Whether a locale can be set here (the test script builds de_DE and fr_FR under LOCPATH).
+bool LocaleAvailable(const char* Name) {
+    const std::string Old = std::setlocale(LC_ALL, nullptr);
+    const bool Available = std::setlocale(LC_ALL, Name) != nullptr;
+    std::setlocale(LC_ALL, Old.c_str());
+    return Available;
 }
 
 TEST(KeysProgram, ArgumentsGiveOneResult) {
@@ -43,17 +54,59 @@ TEST(KeysProgram, ReadsStandardInputThroughAPipe) {
     const auto R = RunProgram("--json < /dev/null");
     EXPECT_EQ(R.Out, "");
     EXPECT_EQ(R.Status, 0);
-    const auto P = RunProgram("<<'EOF'\n2 ^ 10 =\nsqrt =\nEOF");
+    const auto P = RunProgram("", "C", "2 ^ 10 =\nsqrt =\n");
     EXPECT_EQ(P.Out, "1,024.00\n32.00\n");
 }
 
 TEST(KeysProgram, SeparatorsComeFromTheUsersLocale) {
-    const std::string Old = std::setlocale(LC_ALL, nullptr);
-    const bool Available = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    std::setlocale(LC_ALL, Old.c_str());
-    if (!Available) GTEST_SKIP() << "no de_DE locale installed";
-    // The keys are the keypad's: "." is the decimal-point key whatever the locale.
-    EXPECT_EQ(RunProgram("1234.5 =", "de_DE.UTF-8").Out, "1.234,50\n");
+    if (!LocaleAvailable("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale installed";
+    // Typed as the window reads the keyboard: "," is the point and "." groups thousands, so
+    // what the program prints can be typed back in.
+    EXPECT_EQ(RunProgram("1.234,5 =", "de_DE.UTF-8").Out, "1.234,50\n");
+    EXPECT_EQ(RunProgram("1,5+1", "de_DE.UTF-8").Out, "2,50\n");
+    EXPECT_EQ(RunProgram("2,50+1", "de_DE.UTF-8").Out, "3,50\n");
+}
+
+TEST(KeysProgram, MultiByteThousandsSeparatorOfTheLocaleTypes) {
+    if (!LocaleAvailable("fr_FR.UTF-8")) GTEST_SKIP() << "no fr_FR locale installed";
+    // fr_FR groups with a narrow no-break space; the display uses a plain one, and both type.
+    EXPECT_EQ(RunProgram("'1\u202f234,5+1'", "fr_FR.UTF-8").Out, "1 235,50\n");
+    EXPECT_EQ(RunProgram("'1 234,5+1'", "fr_FR.UTF-8").Out, "1 235,50\n");
+    EXPECT_EQ(RunProgram("'2 * -3'", "fr_FR.UTF-8").Out, "-6,00\n"); // a blank between keys
+    const auto Help = RunProgram("-h", "fr_FR.UTF-8");
+    EXPECT_NE(Help.Out.find("',' types the decimal point and a space or U+202F"),
+              std::string::npos);
+}
+
+TEST(KeysProgram, TerminalCalculatorManners) {
+    EXPECT_EQ(RunProgram("'2+3*4'").Out, "14.00\n");
+    EXPECT_EQ(RunProgram("--plain sqrt2").Out, "1.41421356237309505\n");
+    const auto Failed = RunProgram("1 / 0 =");
+    EXPECT_EQ(Failed.Out, "Error!\nvekcalc-keys: Division by Zero\n");
+    EXPECT_EQ(Failed.Status, 1);
+    EXPECT_EQ(RunProgram("--version").Status, 0);
+    const auto Help = RunProgram("-h");
+    EXPECT_EQ(Help.Status, 0);
+    EXPECT_NE(Help.Out.find("Usage: vekcalc-keys"), std::string::npos);
+}
+
+TEST(KeysProgram, WriteErrorExitsWithOne) {
+    const auto R = RunProgram("2+2 > /dev/full");
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Out, "vekcalc-keys: cannot write the output: No space left on device\n");
+}
+
+TEST(KeysProgram, ManySignsTakeLinearTime) {
+    // 200,000 sign keys once took half a minute; the CTest time-out catches a return of that.
+    const std::string Path = ::testing::TempDir() + "vekcalc-keys-signs.txt";
+    {
+        std::ofstream File(Path);
+        for (int I = 0; I < 200000; ++I)
+            File << "+ ";
+        File << "5 =\n";
+    }
+    EXPECT_EQ(RunProgram("< " + Path).Out, "0.00\n");
+    std::remove(Path.c_str());
 }
 
 TEST(KeysProgram, ExitStatuses) {
