@@ -298,6 +298,14 @@ QModelIndex TPaperTrailList::moveCursor(CursorAction Action, Qt::KeyboardModifie
     return FModel->index(std::clamp(Target, 0, Count - 1));
 }
 
+QItemSelectionModel::SelectionFlags TPaperTrailList::selectionCommand(const QModelIndex& Index,
+                                                                      const QEvent* Event) const {
+    // A line chosen by code (a new line, SetSelectedIndex) is selected alone, whatever keys are
+    // down: Ctrl+V writes its line while Ctrl is held, and must not add it to a selection.
+    if (Event == nullptr) return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QAbstractItemView::selectionCommand(Index, Event);
+}
+
 int TPaperTrailList::horizontalOffset() const {
     return 0;
 }
