@@ -33,6 +33,8 @@ TScope AskScopeWithBox(QWidget* Parent, int Selected) {
     QMessageBox Box(QMessageBox::Question, QStringLiteral("VekCalc"),
                     QStringLiteral("%1 lines of the paper trail are selected.").arg(Selected),
                     QMessageBox::NoButton, Parent);
+    Box.setInformativeText(
+        QStringLiteral("Use only the selected lines, or the whole paper trail?"));
     QPushButton* SelectedBtn =
         Box.addButton(QStringLiteral("&Selected Lines Only"), QMessageBox::AcceptRole);
     QPushButton* WholeBtn =
