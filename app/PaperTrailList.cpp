@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -58,7 +60,9 @@ TPaperTrailList::TPaperTrailList(QWidget* Parent) : QAbstractItemView(Parent) {
     FModel = new TPaperTrailModel(this);
     setModel(FModel);
     setItemDelegate(new TPaperTrailDelegate(this));
-    setSelectionMode(SingleSelection);
+    // Shift and Ctrl pick several lines for copying, saving and printing; a plain click or a new
+    // line still selects one alone.
+    setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
     setVerticalScrollMode(ScrollPerItem);
@@ -97,9 +101,13 @@ void TPaperTrailList::ClearPaper() {
 }
 
 void TPaperTrailList::CopySelected() const {
-    const int Index = SelectedIndex();
-    if (Index < 0) return;
-    QGuiApplication::clipboard()->setText(Line(Index));
+    const std::vector<int> Rows = SelectedRows();
+    if (Rows.empty()) return;
+    QStringList Lines;
+    Lines.reserve(static_cast<qsizetype>(Rows.size()));
+    for (const int Row : Rows)
+        Lines << Line(Row);
+    QGuiApplication::clipboard()->setText(Lines.join(u"\r\n"));
 }
 
 void TPaperTrailList::CopyAll() const {
@@ -121,11 +129,47 @@ QString TPaperTrailList::Line(int Index) const {
 int TPaperTrailList::SelectedIndex() const {
     const QItemSelectionModel* Selection = selectionModel();
     if (Selection == nullptr) return -1;
-    // Single selection: at most one range of one row.
-    const QItemSelection Ranges = Selection->selection();
-    for (const QItemSelectionRange& Range : Ranges)
-        if (Range.isValid()) return Range.top();
-    return -1;
+    const QModelIndex Current = currentIndex();
+    if (Current.isValid() && Selection->isSelected(Current)) return Current.row();
+    const std::vector<int> Rows = SelectedRows();
+    return Rows.empty() ? -1 : Rows.front();
+}
+
+std::vector<int> TPaperTrailList::SelectedRows() const {
+    std::vector<int> Rows;
+    const QItemSelectionModel* Selection = selectionModel();
+    if (Selection == nullptr) return Rows;
+    // Ranges, not indexes: Ctrl+A on a long trail is one range of a million rows.
+    for (const QItemSelectionRange& Range : Selection->selection()) {
+        if (!Range.isValid() || Range.model() != FModel) continue;
+        for (int Row = Range.top(); Row <= Range.bottom(); ++Row)
+            Rows.push_back(Row);
+    }
+    std::sort(Rows.begin(), Rows.end());
+    Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
+    return Rows;
+}
+
+int TPaperTrailList::FirstWrittenRow() const {
+    int Row = 0;
+    while (Row < Count() && FModel->LineIsEmpty(Row))
+        ++Row;
+    return Row;
+}
+
+QStringList TPaperTrailList::WrittenLines() const {
+    QStringList Lines;
+    for (int Row = FirstWrittenRow(); Row < Count(); ++Row)
+        Lines << Line(Row);
+    return Lines;
+}
+
+QStringList TPaperTrailList::SelectedWrittenLines() const {
+    const int First = FirstWrittenRow();
+    QStringList Lines;
+    for (const int Row : SelectedRows())
+        if (Row >= First) Lines << Line(Row);
+    return Lines;
 }
 
 void TPaperTrailList::SetSelectedIndex(int Index) {
@@ -254,6 +298,14 @@ QModelIndex TPaperTrailList::moveCursor(CursorAction Action, Qt::KeyboardModifie
     return FModel->index(std::clamp(Target, 0, Count - 1));
 }
 
+QItemSelectionModel::SelectionFlags TPaperTrailList::selectionCommand(const QModelIndex& Index,
+                                                                      const QEvent* Event) const {
+    // A line chosen by code (a new line, SetSelectedIndex) is selected alone, whatever keys are
+    // down: Ctrl+V writes its line while Ctrl is held, and must not add it to a selection.
+    if (Event == nullptr) return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QAbstractItemView::selectionCommand(Index, Event);
+}
+
 int TPaperTrailList::horizontalOffset() const {
     return 0;
 }
@@ -268,15 +320,26 @@ bool TPaperTrailList::isIndexHidden(const QModelIndex&) const {
 
 void TPaperTrailList::setSelection(const QRect& Rect, QItemSelectionModel::SelectionFlags Flags) {
     const int Count = FModel->Count();
-    const QRect Area = Rect.normalized();
-    if (Count == 0 || Area.bottom() < 0) {
+    if (Count == 0) {
         selectionModel()->select(QItemSelection(), Flags);
         return;
     }
-    const int Top = TopIndex();
-    const int First = std::clamp(Top + std::max(0, Area.top()) / FItemHeight, 0, Count - 1);
-    const int Last = std::clamp(Top + Area.bottom() / FItemHeight, First, Count - 1);
-    selectionModel()->select(QItemSelection(FModel->index(First), FModel->index(Last)), Flags);
+    // Shift with a key or a click spans from the anchor line, which may have scrolled out of
+    // view above (negative y) or below.
+    const QRect Area = Rect.normalized();
+    const auto RowAt = [this](int Y) {
+        const int Item = Y >= 0 ? Y / FItemHeight : -((-Y + FItemHeight - 1) / FItemHeight);
+        return TopIndex() + Item;
+    };
+    const int First = RowAt(Area.top());
+    const int Last = RowAt(Area.bottom());
+    if (Last < 0 || First >= Count) {
+        selectionModel()->select(QItemSelection(), Flags);
+        return;
+    }
+    selectionModel()->select(
+        QItemSelection(FModel->index(std::max(First, 0)), FModel->index(std::min(Last, Count - 1))),
+        Flags);
 }
 
 QRegion TPaperTrailList::visualRegionForSelection(const QItemSelection& Selection) const {
@@ -351,6 +414,31 @@ void TPaperTrailList::changeEvent(QEvent* Event) {
     default:
         break;
     }
+}
+
+void TPaperTrailList::SetContextMenu(QMenu* Menu) {
+    FContextMenu = Menu;
+}
+
+void TPaperTrailList::contextMenuEvent(QContextMenuEvent* Event) {
+    if (!FContextMenu) {
+        Event->ignore();
+        return;
+    }
+    Event->accept();
+    if (Event->reason() == QContextMenuEvent::Keyboard)
+        PopupContextMenu();
+    else
+        FContextMenu->popup(Event->globalPos());
+}
+
+void TPaperTrailList::PopupContextMenu() {
+    if (!FContextMenu) return;
+    const QRect Current = visualRect(currentIndex());
+    QPoint At(viewport()->width() / 2, 0);
+    if (Current.isValid() && viewport()->rect().intersects(Current))
+        At.setY(std::min(Current.bottom(), viewport()->height() - 1));
+    FContextMenu->popup(viewport()->mapToGlobal(At));
 }
 
 int TPaperTrailList::FullyVisibleItems() const {

@@ -6,9 +6,14 @@
 #include "LumoColors.h"
 
 #include <QAbstractItemView>
+#include <QPointer>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <vector>
+
+class QMenu;
 
 namespace vekcalc {
 
@@ -77,7 +82,8 @@ public:
     // Empties the trail and puts back the eight empty filler lines.
     void ClearPaper();
 
-    // The selected line to the clipboard as plain text; nothing without a selection.
+    // The selected lines to the clipboard as plain text, in the list's order and joined by CR LF
+    // (one line alone goes as it is); nothing without a selection.
     void CopySelected() const;
     // The whole trail to the clipboard as plain text, each line (fillers too) ended by CR LF.
     void CopyAll() const;
@@ -87,8 +93,16 @@ public:
     int Count() const;
     // Line Index (0-based); the empty text outside the list.
     QString Line(int Index) const;
-    // Selected line, or -1 for none.
+    // The selected line (the current one when several are selected), or -1 for none.
     int SelectedIndex() const;
+    // Every selected line, top to bottom.
+    std::vector<int> SelectedRows() const;
+    // The first line that is not a leading filler line (Count when the trail holds nothing).
+    int FirstWrittenRow() const;
+    // The lines as the list shows them, the leading filler lines left out.
+    QStringList WrittenLines() const;
+    // The selected lines among those.
+    QStringList SelectedWrittenLines() const;
     // Selects line Index and scrolls it into view; -1 (or any index outside the list) clears the
     // selection.
     void SetSelectedIndex(int Index);
@@ -115,6 +129,11 @@ public:
 
     TPaperTrailModel* PaperModel() const { return FModel; }
 
+    // The menu a right click or the menu key opens over the list; none by default.
+    void SetContextMenu(QMenu* Menu);
+    // Opens the context menu below the current line (or at the list's top when there is none).
+    void PopupContextMenu();
+
     QRect visualRect(const QModelIndex& Index) const override;
     void scrollTo(const QModelIndex& Index, ScrollHint Hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& Point) const override;
@@ -124,6 +143,8 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Index,
+                                                         const QEvent* Event) const override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex& Index) const override;
@@ -134,6 +155,7 @@ protected:
     void scrollContentsBy(int DX, int DY) override;
     void paintEvent(QPaintEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
     // Items that fit wholly in the viewport (at least one).
@@ -142,6 +164,7 @@ private:
     void ApplyPalette();
 
     TPaperTrailModel* FModel = nullptr;
+    QPointer<QMenu> FContextMenu;
     int FItemHeight = 16;
     lumo::TColor FPaperColour = lumo::clInfoBk;
     lumo::TColor FPaperFontColour = lumo::clInfoText;

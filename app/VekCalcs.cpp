@@ -11,6 +11,7 @@
 #include "LumoQtColors.h"
 #include "LumoSpinEdit.h"
 #include "LumoSystem.h"
+#include "PaperTape.h"
 #include "PaperTrailList.h"
 #include "VekCalcButton.h"
 #include "VekCalcData.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -152,6 +154,14 @@ void TVekCalcForm::CreateMenus() {
     OptionsPM->setObjectName("OptionsPM");
     // The options dialog comes with a later version; the item is there, switched off.
     AddItem(OptionsPM, "Options1", "&Options", [this] { Options1Click(); });
+    // Saving and printing the tape: here, on the paper trail's own menu, and by shortcut
+    // wherever the focus is in the window.
+    FTape = new TPaperTape(*LB, this);
+    const QList<QAction*> TapeItems{FTape->SaveAction(), FTape->PrintAction(),
+                                    FTape->PreviewAction()};
+    OptionsPM->addActions(TapeItems);
+    addActions(TapeItems);
+    OptionsPM->addSeparator();
     QMenu* Constants = OptionsPM->addMenu("&Constants");
     Constants->setObjectName("Constants1");
     AddItem(Constants, "Gamma1", "&Gamma", [this] { FEngine->EnterEulerGamma(); });
@@ -169,6 +179,16 @@ void TVekCalcForm::CreateMenus() {
     AddItem(InfoPM, "ProductInfo1", "&Product Information", [this] { ProductInfo1Click(); });
     InfoPM->addSeparator();
     AddItem(InfoPM, "AboutItem", "&About", [this] { AboutItemClick(); });
+
+    PaperPM = new QMenu(this);
+    PaperPM->setObjectName("PaperPM");
+    AddItem(PaperPM, "CopySelected1", "Copy &Selected", [this] { CopySelBtnClick(); });
+    AddItem(PaperPM, "CopyAll1", "&Copy All", [this] { CopyAllBtnClick(); });
+    PaperPM->addSeparator();
+    PaperPM->addActions(TapeItems);
+    PaperPM->addSeparator();
+    AddItem(PaperPM, "ClearPaper1", "C&lear Paper", [this] { ClearPaperBtnClick(); });
+    LB->SetContextMenu(PaperPM);
 
     TrayPM = new QMenu(this);
     TrayPM->setObjectName("TrayPM");
@@ -331,6 +351,17 @@ bool TVekCalcForm::eventFilter(QObject* Watched, QEvent* Event) {
         if (Returner) CalcPanel->setFocus(Qt::MouseFocusReason);
     }
     return false;
+}
+
+void TVekCalcForm::contextMenuEvent(QContextMenuEvent* Event) {
+    // The keyboard focus mostly rests on the back panel, not on the list: the menu key anywhere
+    // in the window opens the paper trail's menu.
+    if (Event->reason() == QContextMenuEvent::Keyboard && FPaperVisible) {
+        Event->accept();
+        LB->PopupContextMenu();
+        return;
+    }
+    QWidget::contextMenuEvent(Event);
 }
 
 // ---------------------------------------------------------------------------------------------

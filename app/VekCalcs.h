@@ -26,6 +26,7 @@ class TVekPosSpinEdit;
 
 namespace vekcalc {
 
+class TPaperTape;
 class TPaperTrailList;
 class TVekCalcButton;
 class TVekCalcDisplay;
@@ -63,6 +64,8 @@ public:
     // owners and for tests.
     QAction* MenuItem(const QString& Name) const;
     QMenu* HistoryMenu() const { return FHistoryMenu; }
+    // Saving and printing the paper trail.
+    TPaperTape& PaperTape() const { return *FTape; }
 
     // Ends the program even when the tray would take the window (the tray menu's exit).
     void ExitProgram();
@@ -73,6 +76,7 @@ protected:
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
     // --- creation and shut-down ---
@@ -214,6 +218,8 @@ private:
     QMenu* InfoPM = nullptr;
     QMenu* TrayPM = nullptr;
     QMenu* FHistoryMenu = nullptr;
+    QMenu* PaperPM = nullptr;
+    TPaperTape* FTape = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
     TVekResultHistory MRU;
 

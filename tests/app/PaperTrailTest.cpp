@@ -128,6 +128,50 @@ TEST_F(PaperTrailTest, CopySelectedCopiesTheSelectedLineOnly) {
     EXPECT_EQ(Clipboard->text(), QStringLiteral("kept"));
 }
 
+TEST_F(PaperTrailTest, ShiftAndCtrlSelectSeveralLinesAndCopySelectedJoinsThem) {
+    for (int N = 0; N < 30; ++N)
+        List->AddPaperLine(QString::number(N));
+    ShowAtPaperHeight();
+    List->setFocus();
+    // From the first line to the last: the first has scrolled out of view above by then.
+    QTest::keyClick(List.get(), Qt::Key_Home);
+    QTest::keyClick(List.get(), Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(List->TopIndex(), List->Count() - 8);
+    EXPECT_EQ(List->SelectedRows().size(), 30u);
+    QTest::keyClick(List.get(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(List->SelectedRows().size(), 29u);
+
+    // Ctrl+click takes one line out; the copy keeps the list's order, joined by CR LF.
+    const QRect Line27 = List->visualRect(List->PaperModel()->index(27));
+    QTest::keyClick(List.get(), Qt::Key_End);
+    QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, Line27.center());
+    QTest::keyClick(List.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(List.get(), Qt::Key_Down, Qt::ShiftModifier);
+    const QRect Line28 = List->visualRect(List->PaperModel()->index(28));
+    QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::ControlModifier, Line28.center());
+    EXPECT_EQ(List->SelectedRows(), (std::vector<int>{27, 29}));
+    List->CopySelected();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("27\r\n29"));
+
+    // A new line is selected alone, as always, though Ctrl was down last.
+    List->AddPaperLine(QStringLiteral("30"));
+    EXPECT_EQ(List->SelectedRows(), std::vector<int>{30});
+}
+
+TEST_F(PaperTrailTest, WrittenLinesLeaveOutOnlyTheLeadingFillers) {
+    EXPECT_EQ(List->WrittenLines(), QStringList());
+    List->AddPaperLine(QStringLiteral("a"));
+    List->AddPaperLine(QString());
+    List->AddPaperLine(QStringLiteral("b"));
+    List->AddPaperLine(QStringLiteral("c"));
+    // An empty line after the first written one is part of the tape.
+    const QStringList Tape{"a", "", "b", "c"};
+    EXPECT_EQ(List->WrittenLines(), Tape);
+    List->selectAll();
+    EXPECT_EQ(List->SelectedRows().size(), 8u);
+    EXPECT_EQ(List->SelectedWrittenLines(), Tape);
+}
+
 TEST_F(PaperTrailTest, ClickingALineSelectsIt) {
     for (int N = 0; N < 20; ++N)
         List->AddPaperLine(QString::number(N));

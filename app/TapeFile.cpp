@@ -1,0 +1,30 @@
+#include "TapeFile.h"
+
+#include "IniText.h"
+
+#include <QFile>
+
+#include <string>
+
+namespace vekcalc {
+
+QByteArray TapeFileText(const QStringList& Lines) {
+    QByteArray Text;
+    for (const QString& Line : Lines) {
+        Text += Line.toUtf8();
+        Text += '\n';
+    }
+    return Text;
+}
+
+bool SaveTapeFile(const QString& Path, const QStringList& Lines, QString& Error) {
+    const QByteArray Text = TapeFileText(Lines);
+    std::string Why;
+    if (platform::WriteTextFileAtomically(QFile::encodeName(Path).toStdString(),
+                                          std::string_view(Text.constData(), Text.size()), Why))
+        return true;
+    Error = QString::fromStdString(Why);
+    return false;
+}
+
+} // namespace vekcalc
