@@ -536,14 +536,10 @@ void TVekCalcForm::SetUseTray(bool Use) {
 
 void TVekCalcForm::TrayPresenceChanged(bool Available) {
     if (!FUseTray) return;
-    if (Available) {
-        // A new tray host knows nothing of the icon shown to the old one: show it afresh.
-        Tray()->hide();
-        Tray()->show();
-    } else if (FActivated && isHidden()) {
-        // The window went to a tray that is gone; nobody could bring it back from there.
-        ShowFromTray();
-    }
+    // Shown again to a new tray host, which knows nothing of the icon the old one had.
+    Tray()->setVisible(Available);
+    // A window hidden in a tray that is gone could never be brought back from there.
+    if (!Available && FActivated && isHidden()) ShowFromTray();
 }
 
 void TVekCalcForm::MoveToTray() {
