@@ -43,10 +43,12 @@ foreach(Doc IN LISTS VEKCALC_DOC_FILES)
     list(APPEND VEKCALC_BUILT_DOCS ${VEKCALC_PROGRAM_DIR}/${DocName})
 endforeach()
 add_custom_target(vekcalc_docs DEPENDS ${VEKCALC_BUILT_DOCS}
-                  SOURCES ${VEKCALC_DOC_FILES} ${VEKCALC_RESOURCE_DIR}/vekcalc.desktop)
+                  SOURCES ${VEKCALC_DOC_FILES} ${VEKCALC_RESOURCE_DIR}/vekcalc.desktop
+                          ${VEKCALC_RESOURCE_DIR}/vekcalc.metainfo.xml
+                          ${VEKCALC_RESOURCE_DIR}/vekcalc.1)
 
 # Builds the read-me files with the program and installs the program, its read-me files, its
-# desktop entry and its icon. It may be called from any directory: the files are found beside
+# desktop entry, its AppStream metainfo, its manual page and its icon. It may be called from any directory: the files are found beside
 # this one.
 function(vekcalc_install_program Target)
     set(Here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
@@ -57,6 +59,10 @@ function(vekcalc_install_program Target)
     install(FILES ${Here}/Readme.txt ${Here}/whatsnew.txt
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vekcalc)
     install(FILES ${Here}/vekcalc.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # What software centres show about the program, named after its component id.
+    install(FILES ${Here}/vekcalc.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+            RENAME com.vekconsultancy.vekcalc.metainfo.xml)
+    install(FILES ${Here}/vekcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${Here}/resources/vekcalc.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
     # The full drawing is a blur at 16 pixels; desktops take this simpler one there.

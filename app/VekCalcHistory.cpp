@@ -104,19 +104,57 @@ bool TVekResultHistory::Fail(std::string Message) {
     return false;
 }
 
-bool TVekResultHistory::Load(const std::string& IniFile) {
-    FEntries.clear();
+std::optional<QStringList> TVekResultHistory::ReadEntries(const std::string& IniFile,
+                                                          std::string& Error) {
     const platform::TextFileContents Contents = platform::ReadTextFile(IniFile);
-    if (Contents.State == platform::TextFileState::Failed) return Fail(Contents.Error);
+    if (Contents.State == platform::TextFileState::Failed) {
+        Error = Contents.Error;
+        return std::nullopt;
+    }
     const platform::IniText Ini = platform::IniText::Parse(Contents.Text);
+    QStringList Entries;
     for (int I = 0; I < MaxEntries; ++I) {
         const auto Value = Ini.Read(Section, KeyName(I));
         if (!Value || Value->empty()) break;
         const QString Text = QString::fromStdString(*Value);
-        if (!FEntries.contains(Text)) FEntries.append(Text);
+        if (!Entries.contains(Text)) Entries.append(Text);
     }
+    return Entries;
+}
+
+bool TVekResultHistory::Load(const std::string& IniFile) {
+    FEntries.clear();
+    FKnown.clear();
+    std::string Error;
+    const std::optional<QStringList> Entries = ReadEntries(IniFile, Error);
+    if (!Entries) return Fail(Error);
+    FEntries = *Entries;
+    FKnown = FEntries;
     FLastError.clear();
     return true;
+}
+
+QStringList TVekResultHistory::Merged(const QStringList& Mine, const QStringList& Known,
+                                      const QStringList& OnDisk) {
+    QStringList Result;
+    auto Take = [&Result](const QString& Entry) {
+        if (Result.size() < MaxEntries && !Result.contains(Entry)) Result.append(Entry);
+    };
+    for (const QString& Entry : Mine)
+        if (!Known.contains(Entry)) Take(Entry);
+    for (const QString& Entry : OnDisk)
+        if (!Known.contains(Entry)) Take(Entry);
+    for (const QString& Entry : Mine)
+        Take(Entry);
+    return Result;
+}
+
+void TVekResultHistory::MergeFile(const std::string& IniFile) {
+    std::string Error;
+    if (const std::optional<QStringList> OnDisk = ReadEntries(IniFile, Error)) {
+        FEntries = Merged(FEntries, FKnown, *OnDisk);
+        FKnown = *OnDisk;
+    }
 }
 
 bool TVekResultHistory::Save(const std::string& IniFile) {
@@ -124,6 +162,7 @@ bool TVekResultHistory::Save(const std::string& IniFile) {
     // Rewriting a file that could not be read would throw its other sections away.
     if (Contents.State == platform::TextFileState::Failed) return Fail(Contents.Error);
     if (Contents.State == platform::TextFileState::Missing && FEntries.isEmpty()) {
+        FKnown.clear();
         FLastError.clear();
         return true;
     }
@@ -134,6 +173,7 @@ bool TVekResultHistory::Save(const std::string& IniFile) {
     for (int I = 0; I < FEntries.size(); ++I)
         if (!Ini.Write(Section, KeyName(I), FEntries[I].toStdString(), Error)) return Fail(Error);
     if (!platform::WriteTextFileAtomically(IniFile, Ini.Serialise(), Error)) return Fail(Error);
+    FKnown = FEntries;
     FLastError.clear();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QMenu;
@@ -38,6 +39,16 @@ public:
     bool Save(const std::string& IniFile);
     const std::string& LastError() const { return FLastError; }
 
+    // Takes in what another window wrote to the file since this one last loaded or saved it,
+    // so that two windows running at once both keep their results. Called just before Save;
+    // a file that cannot be read is left to Save to report.
+    void MergeFile(const std::string& IniFile);
+    // Mine merged with OnDisk, Known being the file as Mine last matched it: results new here
+    // first, then results new in the file, then the older results as Mine still holds them
+    // (one cleared or pushed out here stays out). No repeats, MaxEntries at most.
+    static QStringList Merged(const QStringList& Mine, const QStringList& Known,
+                              const QStringList& OnDisk);
+
     // Called with the entry's text when the user picks it from the menu.
     using TPickEvent = std::function<void(const QString&)>;
     const TPickEvent& OnPick() const { return FOnPick; }
@@ -51,8 +62,12 @@ public:
 
 private:
     bool Fail(std::string Message);
+    // The section's entries, or nothing (with the reason) when the file cannot be read.
+    static std::optional<QStringList> ReadEntries(const std::string& IniFile, std::string& Error);
 
     QStringList FEntries;
+    // The entries the file held when it was last loaded or saved.
+    QStringList FKnown;
     TPickEvent FOnPick;
     std::string FLastError;
 };

@@ -78,11 +78,11 @@ std::span<const TVekKeyDef> TVekCalcForm::KeypadTable() {
         {"PasteBtn", Main, Col30[1], R2, 30, nullptr, gPaste, btTool, "Paste Value from Clipboard",
          16, kfBold, "", &F::PasteBtnClick, &F::PasteBtn},
         {"AboutBtn", Main, Col30[4], R2, 30, nullptr, gAbout, btTool, "Info about VekCalc", 16,
-         kfBold, "", nullptr, &F::AboutBtn},
+         kfBold, "", nullptr, &F::AboutBtn, "Alt+I"},
         {"OptionsBtn", Main, Col30[5], R2, 30, nullptr, gOptions, btTool,
-         "Options, Constants and Exit", 11, 0, "", nullptr, &F::OptionsBtn},
+         "Options, Constants and Exit", 11, 0, "", nullptr, &F::OptionsBtn, "Alt+O"},
         {"HistoryBtn", Main, Col30[6], R2, 30, "", gNone, btTool, "Last 10 Results as displayed",
-         11, kfBold | kfDropDown, "", nullptr, &F::HistoryBtn},
+         11, kfBold | kfDropDown, "", nullptr, &F::HistoryBtn, "Alt+H"},
 
         // Row 3: trigonometry, percent and the modes.
         {"SinBtn", Main, Col30[0], R3, 30, "sin", gNone, btCommon, "Sine of Value", 13, kfBold, "",
@@ -141,7 +141,7 @@ std::span<const TVekKeyDef> TVekCalcForm::KeypadTable() {
         {"DivideBtn", Main, Col37[3], R6, 37, nullptr, gDivide, btCommon, "Divide", 27, 0, "/",
          &F::DivideBtnClick, nullptr},
         {"ClearBtn", Main, Col30[5], R6, 30, "C", gNone, btFinish, "Clear", 16, kfBold, "C",
-         &F::ClearBtnClick, nullptr},
+         &F::ClearBtnClick, &F::ClearBtn},
         {"MemoryAddBtn", Main, Col30[6], R6, 30, "M+", gNone, btTool, "Add To Memory", 13, kfBold,
          "", &F::MemoryAddBtnClick, nullptr},
 
@@ -203,6 +203,8 @@ void TVekCalcForm::CreateKeypad() {
         else
             Button->SetGlyphIcon(FDM.NewBmps.Icon(Def.Glyph));
         Button->SetHint(Def.Hint);
+        // The shortcut shows in the tooltip only: the accessible name stays the plain hint.
+        if (Def.Shortcut) Button->setToolTip(QString("%1 (%2)").arg(Def.Hint, Def.Shortcut));
         Button->SetRepeatable(Def.Flags & kfRepeat);
         Button->SetLatching(Def.Flags & kfLatch);
         if (Def.Flags & kfDropDown) Button->SetDropDownArrow(true);
@@ -318,6 +320,27 @@ bool TVekCalcForm::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
     if (Key == Qt::Key_Delete) {
         FEngine->Clear();
         return true;
+    }
+    // Escape clears, as in other calculators.
+    if (Key == Qt::Key_Escape && Shifts == Qt::NoModifier) {
+        PressButton(ClearBtn);
+        return true;
+    }
+    // The three menu buttons, each with the shortcut its hint names.
+    if (Shifts == Qt::AltModifier) {
+        switch (Key) {
+        case Qt::Key_I:
+            DropDownMenu(AboutBtn, InfoPM, true);
+            return true;
+        case Qt::Key_O:
+            DropDownMenu(OptionsBtn, OptionsPM, true);
+            return true;
+        case Qt::Key_H:
+            OpenHistoryMenu(true);
+            return true;
+        default:
+            return false;
+        }
     }
     if (Shifts == Qt::ControlModifier) {
         switch (Key) {

@@ -42,6 +42,7 @@ struct TVekKeyDef {
     const char* Keys;              // the typed characters that press it, upper case; "" for none
     void (TVekCalcForm::*Click)(); // nullptr when the window gives the button a menu
     TVekCalcButton* TVekCalcForm::*Field; // the window's field for the button, or nullptr
+    const char* Shortcut = nullptr;       // the key that opens its menu, named in its hint
 };
 
 } // namespace vekcalc

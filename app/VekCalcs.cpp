@@ -13,6 +13,7 @@
 #include "LumoSystem.h"
 #include "PaperTape.h"
 #include "PaperTrailList.h"
+#include "TrayPresence.h"
 #include "VekCalcButton.h"
 #include "VekCalcData.h"
 #include "VekCalcDisplay.h"
@@ -62,6 +63,10 @@ TVekCalcForm::TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     FHints = new TVekHintSettings(this);
+    FTrayPresence = new platform::TrayPresence(this);
+    FTrayPresence->setObjectName("TrayPresence");
+    connect(FTrayPresence, &platform::TrayPresence::Changed, this,
+            [this](bool Available) { TrayPresenceChanged(Available); });
     CreatePanels();
     CreatePaperArea();
     CreateDisplays();
@@ -135,6 +140,10 @@ void TVekCalcForm::CreateDisplays() {
     DPSpin->SetEditorEnabled(false);
     DPSpin->SetMaxLength(0);
     DPSpin->SetUICtrl(&FDM.GrpUICtrl);
+    // Up and Down step the decimals here and keep the focus: the controller's arrows-as-Tab rule
+    // is for the options dialog's edits, so this box takes its navigation from the library
+    // defaults, which the spin edit switches off while it has the focus.
+    DPSpin->SetUIUsage(DPSpin->UIUsage() & ~UsageBit(TVekUIUsageType::eutNavigation));
     DPSpin->ColorSet()->SetHotSpecialColor(clBlack);
     DPSpin->setToolTip("Decimal Places");
     DPSpin->setAccessibleName("Decimal Places");
@@ -199,18 +208,30 @@ void TVekCalcForm::CreateMenus() {
     FHistoryMenu->setObjectName("MRUMenu");
     MRU.SetOnPick([this](const QString& Value) { MRUClick(Value); });
 
-    auto DropDown = [](TVekCalcButton* Button, QMenu* Menu) {
-        Menu->popup(Button->mapToGlobal(QPoint(0, Button->height())));
-    };
     connect(OptionsBtn, &QAbstractButton::clicked, this,
-            [this, DropDown] { DropDown(OptionsBtn, OptionsPM); });
+            [this] { DropDownMenu(OptionsBtn, OptionsPM, false); });
     connect(AboutBtn, &QAbstractButton::clicked, this,
-            [this, DropDown] { DropDown(AboutBtn, InfoPM); });
-    connect(HistoryBtn, &QAbstractButton::clicked, this, [this, DropDown] {
-        FHistoryMenu->clear();
-        MRU.FillMenu(*FHistoryMenu);
-        DropDown(HistoryBtn, FHistoryMenu);
-    });
+            [this] { DropDownMenu(AboutBtn, InfoPM, false); });
+    connect(HistoryBtn, &QAbstractButton::clicked, this, [this] { OpenHistoryMenu(false); });
+}
+
+void TVekCalcForm::DropDownMenu(TVekCalcButton* Button, QMenu* Menu, bool FromKeyboard) {
+    Menu->popup(Button->mapToGlobal(QPoint(0, Button->height())));
+    // Opened by a key, the menu is ready for the arrow keys and Enter at once.
+    if (FromKeyboard) {
+        for (QAction* Item : Menu->actions()) {
+            if (Item->isEnabled() && !Item->isSeparator()) {
+                Menu->setActiveAction(Item);
+                break;
+            }
+        }
+    }
+}
+
+void TVekCalcForm::OpenHistoryMenu(bool FromKeyboard) {
+    FHistoryMenu->clear();
+    MRU.FillMenu(*FHistoryMenu);
+    DropDownMenu(HistoryBtn, FHistoryMenu, FromKeyboard);
 }
 
 QAction* TVekCalcForm::MenuItem(const QString& Name) const {
@@ -280,7 +301,9 @@ void TVekCalcForm::FormCreate() {
 }
 
 void TVekCalcForm::FormDestroy() {
-    // The history writes itself first, into its own file.
+    // The history writes itself first, into its own file, keeping what another window running
+    // at the same time (a separate instance) wrote there meanwhile.
+    MRU.MergeFile(FDM.RegCtrl.IniFile);
     FHistorySaved = MRU.Save(FDM.RegCtrl.IniFile);
     FDM.HistoryError = FHistorySaved ? std::string() : MRU.LastError();
     WriteOptions(FDM.StoreCtrl, Options());
@@ -309,6 +332,7 @@ void TVekCalcForm::moveEvent(QMoveEvent* Event) {
 void TVekCalcForm::FormActivate() {
     if (FUseTray && platform::SystemTrayAvailable()) Tray()->show();
     FActivated = true;
+    FTrayPresence->SetWatching(FUseTray);
     // In front of the other windows once, then an ordinary window.
     QCoreApplication::processEvents();
     SetTopmost(true);
@@ -531,9 +555,22 @@ bool TVekCalcForm::TrayActive() const {
     return TrayIcon && TrayIcon->isVisible();
 }
 
+bool TVekCalcForm::TrayUsable() const {
+    return FUseTray && TrayActive() && platform::SystemTrayAvailable();
+}
+
 void TVekCalcForm::SetUseTray(bool Use) {
     FUseTray = Use;
     if (FActivated && (Use || TrayIcon)) Tray()->setVisible(Use && platform::SystemTrayAvailable());
+    if (FActivated) FTrayPresence->SetWatching(Use);
+}
+
+void TVekCalcForm::TrayPresenceChanged(bool Available) {
+    if (!FUseTray) return;
+    // Shown again to a new tray host, which knows nothing of the icon the old one had.
+    Tray()->setVisible(Available);
+    // A window hidden in a tray that is gone could never be brought back from there.
+    if (!Available && FActivated && isHidden()) ShowFromTray();
 }
 
 void TVekCalcForm::MoveToTray() {
@@ -554,7 +591,7 @@ void TVekCalcForm::ExitProgram() {
 void TVekCalcForm::closeEvent(QCloseEvent* Event) {
     // With the tray in use, closing sends the window there; without a tray on the desktop the
     // window is never hidden where nobody could find it again.
-    if (TrayActive() && FUseTray && FCloseToTray) {
+    if (TrayUsable() && FCloseToTray) {
         Event->ignore();
         MoveToTray();
         return;
@@ -566,7 +603,7 @@ void TVekCalcForm::closeEvent(QCloseEvent* Event) {
 void TVekCalcForm::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
     // Minimised with the tray in use: only the tray icon stays.
-    if (Event->type() == QEvent::WindowStateChange && isMinimized() && TrayActive())
+    if (Event->type() == QEvent::WindowStateChange && isMinimized() && TrayUsable())
         QMetaObject::invokeMethod(
             this, [this] { hide(); }, Qt::QueuedConnection);
 }

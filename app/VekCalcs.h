@@ -19,6 +19,10 @@ class QAction;
 class QFrame;
 class QSystemTrayIcon;
 
+namespace platform {
+class TrayPresence;
+} // namespace platform
+
 namespace lumo {
 class TVekCustomPanel;
 class TVekPosSpinEdit;
@@ -69,6 +73,9 @@ public:
 
     // Ends the program even when the tray would take the window (the tray menu's exit).
     void ExitProgram();
+    // Shows, restores and activates the window, from the tray too: the tray's "Show", and what
+    // a second launch of the program asks for.
+    void ShowFromTray();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -172,10 +179,16 @@ private:
     void AboutItemClick();
     void ApplyHintSettings();
     void SetTopmost(bool Flag);
-    void ShowFromTray();
     void MoveToTray();
     bool TrayActive() const;
+    // Whether closing or minimising may hide the window now: the tray is in use and its icon is
+    // shown on a desktop that still has a tray (its host may have gone since the icon came).
+    bool TrayUsable() const;
+    void TrayPresenceChanged(bool Available);
     QSystemTrayIcon* Tray();
+    // Opens a menu under its button; from the keyboard, its first item is made current.
+    void DropDownMenu(TVekCalcButton* Button, QMenu* Menu, bool FromKeyboard);
+    void OpenHistoryMenu(bool FromKeyboard);
 
     // Data module and engine.
     TVekCalcDM& FDM;
@@ -211,6 +224,7 @@ private:
     TVekCalcButton* SinBtn = nullptr;
     TVekCalcButton* BackSpaceBtn = nullptr;
     TVekCalcButton* PowerBtn = nullptr;
+    TVekCalcButton* ClearBtn = nullptr;
     std::vector<TVekCalcButton*> FKeys;
 
     // Menus and the tray icon.
@@ -221,6 +235,7 @@ private:
     QMenu* PaperPM = nullptr;
     TPaperTape* FTape = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
+    platform::TrayPresence* FTrayPresence = nullptr;
     TVekResultHistory MRU;
 
     // Settings and state.

@@ -2,6 +2,8 @@
 #include "GracefulQuit.h"
 #include "LumoConvert.h"
 #include "LumoMessages.h"
+#include "SingleInstance.h"
+#include "VekCalcCommandLine.h"
 #include "VekCalcData.h"
 #include "VekCalcs.h"
 
@@ -10,18 +12,33 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    vekcalc::SetProgramIdentity();
+    if (vekcalc::AsksForInformationOnly(argc, argv)) {
+        QCoreApplication Console(argc, argv);
+        vekcalc::ParseCommandLine(Console);
+        return 0;
+    }
     QApplication App(argc, argv);
-    QApplication::setApplicationName("VekCalc");
-    QApplication::setDesktopFileName("vekcalc");
+    const vekcalc::TVekCommandLine Options = vekcalc::ParseCommandLine(App);
     // Closing to the tray hides the last window; only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     lumo::InitRegionalSeparators();
     platform::QuitOnTerminationSignals(&App);
 
     vekcalc::TVekCalcDM DataModule;
+    // One window per user and configuration folder: a second start shows the first window.
+    // The data module only chose the folder so far; it writes nothing unless a window ran.
+    platform::SingleInstance Instance(QString::fromStdString(vekcalc::ConfigFolder));
+    if (Instance.Claim(Options.NewInstance) == platform::SingleInstance::Role::HandedOver) return 0;
+
     int Result = 0;
     {
         vekcalc::TVekCalcForm Form(DataModule);
+        QObject::connect(&Instance, &platform::SingleInstance::ActivationRequested, &Form, [&Form] {
+            Form.ShowFromTray();
+            qCInfo(platform::InstanceLog)
+                << "window shown:" << (Form.isVisible() && !Form.isMinimized());
+        });
         Form.show();
         Result = QApplication::exec();
         // Leaving this block destroys the window, which hands every setting to the store.

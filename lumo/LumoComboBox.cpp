@@ -390,9 +390,15 @@ bool TVekCustomComboBox::IsValidChar(QChar Key) const {
 
 void TVekCustomComboBox::ProcessKey(QChar& Key) {
     if (Key.unicode() == ChEnter) {
-        if (!EnterAsTab()) return;
-        Key = QChar();
-        focusNextPrevChild(true);
+        if (EnterAsTab()) {
+            Key = QChar();
+            focusNextPrevChild(true);
+        } else if (!isEditable() && !FReadOnly) {
+            // A drop-down list opens on Enter as on Space; an editable one keeps Enter for its
+            // text.
+            Key = QChar();
+            showPopup();
+        }
         return;
     }
     if (Key.unicode() < ChSpace) return;

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev
-          libgl-dev fonts-dejavu-core locales libedit-dev)
+          libgl-dev fonts-dejavu-core locales libedit-dev
+          appstream desktop-file-utils groff-base)
 
 missing=()
 for p in "${packages[@]}"; do

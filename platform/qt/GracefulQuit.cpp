@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -13,6 +15,16 @@ namespace platform {
 namespace {
 
 int SignalPipe[2] = {-1, -1};
+
+// quit() stops running event loops only. A signal that comes while the window is still being
+// set up (its first showing handles pending events before the main loop starts) would be lost,
+// so the quit waits for the loop.
+void QuitWhenTheLoopRuns() {
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
+    else
+        QTimer::singleShot(50, QCoreApplication::instance(), &QuitWhenTheLoopRuns);
+}
 
 extern "C" void OnTerminationSignal(int Signal) {
     const char Byte = static_cast<char>(Signal);
@@ -30,7 +42,7 @@ void QuitOnTerminationSignals(QObject* Owner) {
     QObject::connect(Notifier, &QSocketNotifier::activated, Owner, [] {
         char Byte = 0;
         [[maybe_unused]] const ssize_t Read = ::read(SignalPipe[1], &Byte, 1);
-        QCoreApplication::quit();
+        QuitWhenTheLoopRuns();
     });
     struct sigaction Action {};
     Action.sa_handler = OnTerminationSignal;

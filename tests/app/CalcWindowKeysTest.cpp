@@ -4,7 +4,11 @@
 #include "CalcWindowFixture.h"
 #include "CaseNames.h"
 
+#include "LumoSpinEdit.h"
+
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
 
 #include <cstdint>
 #include <map>
@@ -48,6 +52,7 @@ QStringList ButtonsFor(QChar Key) {
         {'r', {"SqRootBtn"}},
         {'^', {"PowerBtn"}},
         {'_', {"ChangeSignBtn"}},
+        {QChar(27), {"ClearBtn"}}, // Escape
     };
     const auto It = Map.find(Key);
     return It == Map.end() ? QStringList() : It->second;
@@ -78,6 +83,10 @@ const KeyCase KeyCases[] = {
     {"12+5a", "0", {"12.00", "+", "- - - - - - - - - - -"}},
     {"12+5A", "0", {"12.00", "+", "- - - - - - - - - - -"}},
     {"5+3c4=", "9.00", {"5.00", "+", "4.00", "=", "9.00"}},
+    {"5+3\x1b"
+     "4=",
+     "9.00",
+     {"5.00", "+", "4.00", "=", "9.00"}},
     {"4i", "0.25", {"4.00", "1/x"}},
     {"2+p=", "5.14", {"2.00", "+", "3.14", "=", "5.14"}},
     {"r9=", "3.00", {"sqrt", "9.00", "=", "3.00"}},
@@ -297,6 +306,55 @@ TEST_F(CalcWindowTest, ModifierButtonsLatchAndFollowTheEngine) {
     Click("HypBtn");
     Type("a");
     EXPECT_EQ(Hyp->Pressed(), Form->Engine().GetHyperbolic());
+}
+
+TEST_F(CalcWindowTest, AltShortcutsOpenTheMenusReadyForTheKeyboard) {
+    Type("6x7=");
+    const struct {
+        Qt::Key K;
+        const char* Button;
+        const char* Menu;
+        const char* Shortcut;
+        const char* FirstItem;
+    } Cases[] = {
+        {Qt::Key_I, "AboutBtn", "InfoPM", "(Alt+I)", "Last &Error"},
+        {Qt::Key_O, "OptionsBtn", "OptionsPM", "(Alt+O)", "&Options"},
+        {Qt::Key_H, "HistoryBtn", "MRUMenu", "(Alt+H)", "&1 42.00"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Menu);
+        EXPECT_TRUE(Find(C.Button)->toolTip().endsWith(C.Shortcut));
+        Key(C.K, Qt::AltModifier);
+        auto* Menu = Find<QMenu>(C.Menu);
+        EXPECT_TRUE(Menu->isVisible());
+        ASSERT_NE(Menu->activeAction(), nullptr);
+        EXPECT_EQ(Menu->activeAction()->text().toStdString(), C.FirstItem);
+        Menu->hide();
+    }
+    // Alt held, the letters type nothing: I would have taken the reciprocal.
+    EXPECT_EQ(Display(), "42.00");
+
+    // A result picked from the history by keys alone.
+    Type("1+");
+    Key(Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(Find<QMenu>("MRUMenu"), Qt::Key_Return);
+    Type("=");
+    EXPECT_EQ(Display(), "43.00");
+}
+
+TEST_F(CalcWindowTest, DecimalPlacesBoxStepsByOneOnTheArrowsAndKeepsTheFocus) {
+    auto* Spin = Find<lumo::TVekPosSpinEdit>("DPSpin");
+    Form->activateWindow();
+    Spin->Editor()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Spin->Editor()->hasFocus());
+    const int Start = static_cast<int>(Spin->Value());
+    for (const auto& [K, Change] :
+         {std::pair{Qt::Key_Up, 1}, {Qt::Key_Up, 2}, {Qt::Key_Down, 1}, {Qt::Key_PageUp, 11}}) {
+        Key(K);
+        EXPECT_EQ(static_cast<int>(Spin->Value()), Start + Change);
+        EXPECT_EQ(Form->Engine().GetDecimals(), Start + Change);
+        EXPECT_TRUE(Spin->Editor()->hasFocus());
+    }
 }
 
 TEST_F(CalcWindowTest, AngleButtonShowsTheMode) {

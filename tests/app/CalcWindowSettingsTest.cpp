@@ -3,14 +3,17 @@
 // that cannot be written, and the tray taking the window's place when it is closed.
 #include "CalcWindowFixture.h"
 #include "CaseNames.h"
+#include "TrayPresence.h"
 
 #include "LumoColorSets.h"
 #include "LumoQtColors.h"
 #include "LumoSpinEdit.h"
 #include "StoreTestSupport.h"
+#include "TrayPresence.h"
 #include "VekCalcSettingsTable.h"
 
 #include <QAction>
+#include <QSystemTrayIcon>
 
 #include <random>
 
@@ -539,5 +542,66 @@ INSTANTIATE_TEST_SUITE_P(Tray, CalcWindowTrayTest,
                          ::testing::Values(TrayCase{true, true, true}, TrayCase{true, false, false},
                                            TrayCase{false, true, false}),
                          testsupport::CaseNamer());
+
+// The tray host can go away (a panel crash, a killed tray) and come back while the program runs.
+class CalcWindowTrayHostTest : public CalcWindowTest {
+protected:
+    void SetUp() override {
+        CalcWindowTest::SetUp();
+        Stop();
+        EditSettings({{"Use Tray Icon", "1"}});
+        platform::OverrideSystemTrayAvailable(true);
+        Start();
+        Presence = Form->findChild<platform::TrayPresence*>("TrayPresence");
+        ASSERT_NE(Presence, nullptr);
+        ASSERT_TRUE(Presence->Watching());
+    }
+    // The tray host goes or comes, and the window's periodic look notices.
+    void TrayHost(bool Running) {
+        platform::OverrideSystemTrayAvailable(Running);
+        Presence->Check();
+    }
+    bool IconShown() const {
+        const auto* Icon = Form->findChild<QSystemTrayIcon*>();
+        return Icon && Icon->isVisible();
+    }
+
+    platform::TrayPresence* Presence = nullptr;
+};
+
+TEST_F(CalcWindowTrayHostTest, WithTheTrayGoneCloseAndMinimiseActAsWithoutTheTray) {
+    // Gone without the window noticing yet: closing and minimising ask for themselves.
+    platform::OverrideSystemTrayAvailable(false);
+    Form->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_TRUE(Form->isMinimized());
+    Form->showNormal();
+    EXPECT_TRUE(EndsTheProgram([this] { Form->close(); }));
+}
+
+TEST_F(CalcWindowTrayHostTest, WindowInAVanishedTrayComesBackAndTheIconReturnsWithTheTray) {
+    EXPECT_FALSE(EndsTheProgram([this] { Form->close(); }));
+    EXPECT_FALSE(Form->isVisible());
+
+    TrayHost(false);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_FALSE(IconShown());
+
+    TrayHost(true);
+    EXPECT_TRUE(IconShown());
+    EXPECT_FALSE(EndsTheProgram([this] { Form->close(); }));
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(CalcWindowTest, ResultsAnotherWindowSavedMeanwhileAreKept) {
+    Type("111+1=");
+    // A separate window of the same user ends first and writes its history.
+    std::filesystem::create_directories(Config.Path() + "/VekCalc");
+    std::ofstream(ConfigFile("-alt.cfg")) << "[VekCalcForm.MRUList]\nH0=224.00\n";
+    Stop();
+    Start();
+    EXPECT_EQ(History(), (Lines{"112.00", "224.00"}));
+}
 
 } // namespace

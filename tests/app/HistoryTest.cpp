@@ -248,3 +248,76 @@ TEST_F(HistoryFileTest, UnreadableFileIsNeitherLoadedNorOverwritten) {
 }
 
 } // namespace
+
+namespace {
+
+// One merge before a save: what this window holds, what the file held when this window last
+// read or wrote it, and what the file holds now.
+struct MergeCase {
+    const char* Name;
+    QStringList Mine;
+    QStringList Known;
+    QStringList OnDisk;
+    QStringList Merged;
+};
+
+std::string CaseName(const MergeCase& C) {
+    return C.Name;
+}
+void PrintTo(const MergeCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+const MergeCase MergeCases[] = {
+    // Nobody else wrote: the merge changes nothing, a moved-up entry included.
+    {"FileUnchanged", {"7", "5", "9"}, {"5", "7", "9"}, {"5", "7", "9"}, {"7", "5", "9"}},
+    // The two windows: each added one result to the same old list.
+    {"BothAddedOne", {"224", "1", "2"}, {"1", "2"}, {"112", "1", "2"}, {"224", "112", "1", "2"}},
+    // The results of both windows come before the old ones, so a full list loses the old ones.
+    {"NewResultsPushOutOldOnes", QStringList{"a", "b"} + Numbers(1, 8), Numbers(1, 10),
+     QStringList{"c", "d"} + Numbers(1, 8), QStringList{"a", "b", "c", "d"} + Numbers(1, 6)},
+    // What this window cleared stays cleared; what the other added since is kept.
+    {"ClearedHereKeepsOnlyTheirNewOnes", {}, {"1", "2"}, {"3", "1", "2"}, {"3"}},
+    // The same result in both windows is listed once.
+    {"SameResultInBoth", {"5", "1"}, {"1"}, {"5", "1"}, {"5", "1"}},
+    // The other window cleared its list: this window's entries are its own to keep.
+    {"ClearedThere", {"4", "1"}, {"1"}, {}, {"4", "1"}},
+};
+
+class HistoryMergeTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(HistoryMergeTest, KeepsTheResultsOfBothWindowsNewestFirst) {
+    const MergeCase& C = GetParam();
+    EXPECT_EQ(TVekResultHistory::Merged(C.Mine, C.Known, C.OnDisk), C.Merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HistoryMergeTest, ::testing::ValuesIn(MergeCases),
+                         [](const auto& Info) { return CaseName(Info.param); });
+
+TEST_F(HistoryFileTest, TwoWindowsOnOneFileBothKeepTheirResults) {
+    WriteFile(File, "[VekCalcForm.MRUList]\nH0=1\n");
+    TVekResultHistory A, B;
+    ASSERT_TRUE(A.Load(File));
+    ASSERT_TRUE(B.Load(File));
+    A.Add("112");
+    B.Add("224");
+    // A ends first, then B: B reads what A wrote before it writes.
+    A.MergeFile(File);
+    ASSERT_TRUE(A.Save(File)) << A.LastError();
+    B.MergeFile(File);
+    ASSERT_TRUE(B.Save(File)) << B.LastError();
+
+    TVekResultHistory Loaded;
+    ASSERT_TRUE(Loaded.Load(File));
+    EXPECT_EQ(Loaded.Entries(), (QStringList{"224", "112", "1"}));
+
+    // A later save of B after clearing its list does not bring the old results back.
+    B.Clear();
+    B.Add("9");
+    B.MergeFile(File);
+    ASSERT_TRUE(B.Save(File));
+    ASSERT_TRUE(Loaded.Load(File));
+    EXPECT_EQ(Loaded.Entries(), QStringList{"9"});
+}
+
+} // namespace

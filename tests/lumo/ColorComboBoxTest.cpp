@@ -8,6 +8,7 @@
 #include "CaseNames.h"
 #include "WidgetWindowTest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QImage>
@@ -292,13 +293,15 @@ TEST_F(ColorComboBoxTest, EnterMovesTheFocusOn) {
     EXPECT_TRUE(Other->hasFocus());
     EXPECT_EQ(Changes, 0);
 
-    // A controller that turns Enter-as-Tab off leaves Enter to the combo.
+    // A controller that turns Enter-as-Tab off leaves Enter to the combo, which opens its list.
     TVekUICtrl Ctrl;
     Ctrl.SetEnterAsTab(false);
     Combo->SetUICtrl(&Ctrl);
     Focus(Combo);
     Key(Qt::Key_Return);
-    EXPECT_TRUE(Combo->hasFocus());
+    EXPECT_TRUE(Combo->view()->isVisible());
+    EXPECT_EQ(Changes, 0);
+    Combo->hidePopup();
     Combo->SetUICtrl(nullptr);
 }
 

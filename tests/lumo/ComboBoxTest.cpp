@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -177,6 +178,26 @@ TEST_F(ComboBoxTest, EnterMovesTheFocusAndAddsNoItem) {
     Key(Qt::Key_Return);
     EXPECT_TRUE(Combo->hasFocus());
     EXPECT_EQ(Combo->count(), 3);
+}
+
+TEST_F(ComboBoxTest, SpaceAndEnterOpenAFocusedDropDownList) {
+    Ctrl.SetEnterAsTab(false);
+    Combo->SetUICtrl(&Ctrl);
+    Combo->SetStyle(TVekComboStyle::csDropDownList);
+    for (const Qt::Key K : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(K);
+        Focus(Combo);
+        Key(K);
+        EXPECT_TRUE(Combo->view()->isVisible());
+        Combo->hidePopup();
+        // The list took the activation with it.
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+    }
+    // Read-only, the list stays shut.
+    Combo->SetReadOnly(true);
+    Focus(Combo);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Combo->view()->isVisible());
 }
 
 TEST_F(ComboBoxTest, FlatSetDrawsItsBorder) {

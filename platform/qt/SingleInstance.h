@@ -1,0 +1,57 @@
+// One running program per user and configuration folder. A later launch finds the running one
+// through a local socket in the user's runtime folder, asks it to show its window and ends; a
+// socket left behind by a crash is cleared by the next launch.
+#pragma once
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace platform {
+
+// Hand-over messages, for following a launch (QT_LOGGING_RULES="vekcalc.instance.info=true").
+Q_DECLARE_LOGGING_CATEGORY(InstanceLog)
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Role {
+        // This process listens: later launches come to it.
+        Primary,
+        // A running process took the request to show itself; this one should end.
+        HandedOver,
+        // Runs on its own: asked to, or no socket could be had.
+        Separate,
+    };
+
+    // Scope tells programs apart that must not share a window (a hash of it names the socket).
+    explicit SingleInstance(const QString& Scope, QObject* Parent = nullptr);
+    ~SingleInstance() override;
+
+    // Hands over to a running process unless Separate is asked for, else becomes the one later
+    // launches hand over to. A running process that takes the connection but never answers
+    // counts as none: this one then runs on its own rather than leaving the user without a
+    // window.
+    Role Claim(bool Separate = false);
+
+    // The socket's full path: in XDG_RUNTIME_DIR (or Qt's private per-user fallback folder).
+    QString ServerName() const { return FServerName; }
+
+signals:
+    // Another launch asked this process to show its window.
+    void ActivationRequested();
+
+private:
+    static bool AskToShow(QLocalSocket& Running);
+    bool Listen();
+    void AcceptConnections();
+
+    QString FServerName;
+    QLocalServer* FServer = nullptr;
+};
+
+} // namespace platform

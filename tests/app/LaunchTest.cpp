@@ -1,0 +1,183 @@
+// The program as the desktop starts it: real processes of the built program, each with its own
+// scratch runtime and configuration folders, on the offscreen platform.
+#include "TempEnv.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Time for a start on a busy machine.
+constexpr int StartMs = 20000;
+
+class Launch {
+public:
+    Launch(const QProcessEnvironment& Env, const QStringList& Args) {
+        FProcess.setProcessEnvironment(Env);
+        // The log is on standard error; waiting for output waits for it.
+        FProcess.setReadChannel(QProcess::StandardError);
+        FProcess.start(VEKCALC_PROGRAM, Args);
+    }
+    ~Launch() {
+        if (FProcess.state() != QProcess::NotRunning) {
+            FProcess.kill();
+            FProcess.waitForFinished(StartMs);
+        }
+    }
+
+    // Waits until the program's log holds Text; false when it ends or time runs out first.
+    bool WaitForLog(const QString& Text) {
+        while (!Log().contains(Text)) {
+            if (FProcess.state() == QProcess::NotRunning) return false;
+            if (!FProcess.waitForReadyRead(StartMs)) return Log().contains(Text);
+        }
+        return true;
+    }
+    QString Log() {
+        FLog += QString::fromLocal8Bit(FProcess.readAllStandardError());
+        return FLog;
+    }
+    QString Output() { return QString::fromLocal8Bit(FProcess.readAllStandardOutput()); }
+
+    // Waits for the end; the exit status, or -1 when it did not end (or crashed).
+    int Finish() {
+        if (!FProcess.waitForFinished(StartMs) || FProcess.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return FProcess.exitCode();
+    }
+    // Asks the program to end as the session does, and waits for that.
+    int Terminate() {
+        FProcess.terminate();
+        return Finish();
+    }
+    // Ends it as a crash would: nothing is cleaned up.
+    void Crash() {
+        FProcess.kill();
+        FProcess.waitForFinished(StartMs);
+    }
+    bool Running() const { return FProcess.state() == QProcess::Running; }
+
+private:
+    QProcess FProcess;
+    QString FLog;
+};
+
+class LaunchTest : public ::testing::Test {
+protected:
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("QT_QPA_PLATFORM", "offscreen");
+        Env.insert("XDG_RUNTIME_DIR", QString::fromStdString(Runtime.Path()));
+        Env.insert("XDG_CONFIG_HOME", QString::fromStdString(Config.Path()));
+        Env.insert("QT_LOGGING_RULES", "vekcalc.instance.info=true");
+        return Env;
+    }
+    std::unique_ptr<Launch> Start(const QStringList& Args = {}) {
+        return std::make_unique<Launch>(Environment(), Args);
+    }
+
+    // mkdtemp makes the folder private to the user, as a session's runtime folder is.
+    testsupport::ScratchFolder Runtime;
+    testsupport::ScratchFolder Config;
+};
+
+const QString Listening = "listening on";
+const QString HandedOver = "handed over to the running instance";
+const QString Shown = "window shown: true";
+
+TEST_F(LaunchTest, SecondLaunchShowsTheFirstWindowAndEnds) {
+    auto First = Start();
+    ASSERT_TRUE(First->WaitForLog(Listening)) << First->Log().toStdString();
+
+    auto Second = Start();
+    EXPECT_EQ(Second->Finish(), 0) << Second->Log().toStdString();
+    EXPECT_TRUE(Second->Log().contains(HandedOver)) << Second->Log().toStdString();
+    EXPECT_TRUE(First->WaitForLog(Shown)) << First->Log().toStdString();
+
+    // The first window still runs, and ends normally.
+    EXPECT_TRUE(First->Running());
+    EXPECT_EQ(First->Terminate(), 0) << First->Log().toStdString();
+}
+
+TEST_F(LaunchTest, SocketLeftByACrashDoesNotStopTheNextStart) {
+    auto Crashed = Start();
+    ASSERT_TRUE(Crashed->WaitForLog(Listening)) << Crashed->Log().toStdString();
+    const QRegularExpressionMatch Socket =
+        QRegularExpression(Listening + " \"(.*)\"").match(Crashed->Log());
+    ASSERT_TRUE(Socket.hasMatch()) << Crashed->Log().toStdString();
+    Crashed->Crash();
+    ASSERT_TRUE(QFileInfo::exists(Socket.captured(1))) << "a crash leaves the socket behind";
+
+    auto Next = Start();
+    ASSERT_TRUE(Next->WaitForLog(Listening)) << Next->Log().toStdString();
+    EXPECT_TRUE(Next->Running());
+    // ... and takes the later launches.
+    auto Later = Start();
+    EXPECT_EQ(Later->Finish(), 0) << Later->Log().toStdString();
+    EXPECT_TRUE(Next->WaitForLog(Shown)) << Next->Log().toStdString();
+    EXPECT_EQ(Next->Terminate(), 0);
+}
+
+TEST_F(LaunchTest, NewInstanceOpensAWindowOfItsOwn) {
+    auto First = Start();
+    ASSERT_TRUE(First->WaitForLog(Listening)) << First->Log().toStdString();
+
+    auto Separate = Start({"--new-instance"});
+    ASSERT_TRUE(Separate->WaitForLog("opening a separate window")) << Separate->Log().toStdString();
+    EXPECT_TRUE(Separate->Running());
+    EXPECT_EQ(Separate->Terminate(), 0) << Separate->Log().toStdString();
+    EXPECT_FALSE(First->Log().contains("asked for the window")) << First->Log().toStdString();
+
+    // The first window still takes ordinary launches.
+    auto Later = Start();
+    EXPECT_EQ(Later->Finish(), 0);
+    EXPECT_TRUE(First->WaitForLog(Shown)) << First->Log().toStdString();
+    EXPECT_EQ(First->Terminate(), 0);
+}
+
+// --help and --version print and end without a window system: with no display to connect to,
+// any attempt to open a window would fail the run.
+struct InformationCase {
+    const char* Option;
+    const char* Expected;
+};
+
+std::string CaseName(const InformationCase& C) {
+    return std::string(C.Option + 2);
+}
+void PrintTo(const InformationCase& C, std::ostream* Out) {
+    *Out << C.Option;
+}
+
+class LaunchInformationTest : public LaunchTest,
+                              public ::testing::WithParamInterface<InformationCase> {};
+
+TEST_P(LaunchInformationTest, PrintsAndEndsWithoutAWindow) {
+    QProcessEnvironment Env = Environment();
+    Env.insert("QT_QPA_PLATFORM", "xcb");
+    Env.remove("DISPLAY");
+    Env.remove("WAYLAND_DISPLAY");
+    Launch Program(Env, {GetParam().Option});
+    EXPECT_EQ(Program.Finish(), 0) << Program.Log().toStdString();
+    EXPECT_TRUE(Program.Output().contains(GetParam().Expected));
+    EXPECT_FALSE(Program.Log().contains(Listening));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, LaunchInformationTest,
+                         ::testing::Values(InformationCase{"--help", "--new-instance"},
+                                           InformationCase{"--version", "VekCalc 7.2.0"}),
+                         [](const auto& Info) { return CaseName(Info.param); });
+
+TEST_F(LaunchTest, UnknownOptionIsAnError) {
+    Launch Program(Environment(), {"--no-such-option"});
+    EXPECT_EQ(Program.Finish(), 1);
+    EXPECT_TRUE(Program.Log().contains("no-such-option")) << Program.Log().toStdString();
+}
+
+} // namespace
