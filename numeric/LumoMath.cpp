@@ -36,6 +36,13 @@ Extended RawLog2(Extended X) {
     return CheckedResult(std::log2(X));
 }
 
+// sqrt(1 - X^2) as sqrt((1 - |X|)(1 + |X|)): near |X| = 1 both factors are exact or nearly so,
+// where 1 - X*X would cancel the rounding error of the square into the result.
+Extended CosineOfArcSine(Extended X) {
+    const Extended A = std::fabs(X);
+    return CheckedSqrt(CheckedMul(CheckedSub(1, A), CheckedAdd(1, A)));
+}
+
 // The powers of ten that Extended holds exactly: 5^27 still fits the 64-bit mantissa, 5^28 does
 // not.
 constexpr int ExactPowersOfTen = 28;
@@ -56,18 +63,18 @@ Extended Log2OfOnePlus(Extended T) {
     return CheckedResult(std::log1p(T) * Log2OfE);
 }
 
-// X^Y through 2^(Y log2 |X|) for X != 0; the caller restores the sign. A product that overflows
-// means the result is either far beyond the range (the error stands) or underflows (0).
+// |X|^Y for X != 0 and a fractional or very large Y; the caller restores the sign. The library's
+// powl stays within an ulp, where 2^(Y log2 |X|) would carry the rounding error of the product
+// into the result, scaled up by its exponent. A result beyond the range overflows; one below it
+// underflows to 0 (or a denormal) silently.
 Extended PowerByLogs(Extended X, Extended Y) {
-    const Extended AbsX = std::fabs(X);
-    Extended T;
-    try {
-        T = CheckedMul(Log2Checked(AbsX), Y);
-    } catch (const EMathError&) {
-        if ((AbsX > 1) != (Y > 0)) return 0;
-        throw;
-    }
-    return TwoToPower(T);
+    return CheckedResult(std::pow(std::fabs(X), Y));
+}
+
+// Raises EOverflow where e^|X| leaves the range: the hyperbolic functions fail alike for both
+// signs of X.
+void RejectExponentialOverflow(Extended X) {
+    CheckedExp(std::fabs(X));
 }
 
 // A zero argument or a negative whole number (within MatchRatio) is a pole of the gamma function.
@@ -205,7 +212,7 @@ Extended AngleOfPoint(Extended X, Extended Y) {
 Extended ArcCosChecked(Extended X) {
     if (std::fabs(X) > 1) throw EMathError(SValueAtMostOne);
     if (X == 0) return ConstHalfPi;
-    const Extended A = CheckedSqrt(CheckedSub(1, CheckedMul(X, X)));
+    const Extended A = CosineOfArcSine(X);
     if (IsZeroValue(A)) return X > 0 ? 0 : ConstPi;
     return AngleOfPoint(X, A);
 }
@@ -214,7 +221,7 @@ Extended ArcCosChecked(Extended X) {
 Extended ArcSinChecked(Extended X) {
     if (std::fabs(X) > 1) throw EMathError(SValueAtMostOne);
     if (X == 0) return 0;
-    const Extended A = CheckedSqrt(CheckedSub(1, CheckedMul(X, X)));
+    const Extended A = CosineOfArcSine(X);
     if (IsZeroValue(A)) return X > 0 ? ConstHalfPi : -ConstHalfPi;
     return AngleOfPoint(A, X);
 }
@@ -317,44 +324,44 @@ Extended RaiseToPower(Extended X, Extended Y) {
     throw EMathError(SInvalidXtoY);
 }
 
+// The hyperbolic functions and their inverses come from the C library, which works through
+// expm1 and log1p where the textbook formulas cancel: (e^X - e^-X)/2 for a small X, or
+// ln(X + sqrt(X^2 + 1)) near 0. An exact zero result is returned without a sign.
+
 Extended CoshValue(Extended X) {
-    const Extended E = CheckedExp(X);
-    return CheckedMul(CheckedAdd(E, CheckedDiv(1, E)), 0.5L);
+    RejectExponentialOverflow(X);
+    return CheckedResult(std::cosh(X));
 }
 
 Extended SinhValue(Extended X) {
-    const Extended E = CheckedExp(X);
-    return CheckedMul(CheckedSub(E, CheckedDiv(1, E)), 0.5L);
+    RejectExponentialOverflow(X);
+    return WithoutNegativeZero(CheckedResult(std::sinh(X)));
 }
 
-// Hyperbolic tangent; raises "Not Defined for that Value" should the denominator vanish.
+// Hyperbolic tangent; raises "Not Defined for that Value" should the denominator vanish. The
+// faults are those of (E - 1/E)/(E + 1/E) with E = e^X: overflow once E or 1/E leaves the range,
+// division by zero once E underflows to 0.
 Extended TanhChecked(Extended X) {
     const Extended E = CheckedExp(X);
     const Extended D = CheckedDiv(1, E);
-    const Extended S = CheckedAdd(E, D);
-    if (IsZeroValue(S)) throw EMathError(SNotDefined);
-    return CheckedDiv(CheckedSub(E, D), S);
+    if (IsZeroValue(CheckedAdd(E, D))) throw EMathError(SNotDefined);
+    return WithoutNegativeZero(CheckedResult(std::tanh(X)));
 }
 
-// ln(X + sqrt(X^2 + 1)) for every X; a large negative X cancels to ln 0 (division by zero).
 Extended ArcSinhValue(Extended X) {
-    // The function is odd. Computing a negative argument through its mirror keeps
-    // X + sqrt(X*X + 1) from cancelling: taken directly, arsinh(-1E5) is wrong in its tenth digit
-    // and from about -1E10 the sum reaches 0 and the logarithm fails.
-    if (X < 0) return -ArcSinhValue(-X);
-    return CheckedLn(CheckedAdd(X, CheckedSqrt(CheckedAdd(CheckedMul(X, X), 1))));
+    return WithoutNegativeZero(CheckedResult(std::asinh(X)));
 }
 
 // Raises "Not Defined for that Value" below 1.
 Extended ArcCoshChecked(Extended X) {
     if (X < 1) throw EMathError(SNotDefined);
-    return CheckedLn(CheckedAdd(X, CheckedSqrt(CheckedSub(CheckedMul(X, X), 1))));
+    return CheckedResult(std::acosh(X));
 }
 
 // Raises "Not Defined for that Value" unless |X| < 1.
 Extended ArcTanhChecked(Extended X) {
     if (std::fabs(X) >= 1) throw EMathError(SNotDefined);
-    return CheckedMul(0.5L, CheckedLn(CheckedDiv(CheckedAdd(X, 1), CheckedSub(1, X))));
+    return WithoutNegativeZero(CheckedResult(std::atanh(X)));
 }
 
 // Gamma(X); raises "Not Defined for that Value" at the poles (0 and negative whole numbers).
