@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <math.h>
 
 namespace lumo {
 
@@ -83,35 +84,27 @@ void RejectGammaPole(Extended X) {
         throw EMathError(SNotDefined);
 }
 
-// Coefficients of the power series of 1/Gamma(z) (Abramowitz and Stegun 6.1.34).
-constexpr Extended ReciprocalGammaSeries[26] = {
-    1.0L,
-    0.5772156649015329L,
-    -0.6558780715202538L,
-    -0.0420026350340952L,
-    0.1665386113822915L,
-    -0.0421977345555443L,
-    -0.0096219715278770L,
-    0.0072189432466630L,
-    -0.0011651675918591L,
-    -0.0002152416741149L,
-    0.0001280502823882L,
-    -0.0000201348547807L,
-    -0.0000012504934821L,
-    0.0000011330272320L,
-    -0.0000002056338417L,
-    0.0000000061160950L,
-    0.0000000050020075L,
-    -0.0000000011812746L,
-    0.0000000001043427L,
-    0.0000000000077823L,
-    -0.0000000000036968L,
-    0.0000000000005100L,
-    -0.0000000000000206L,
-    -0.0000000000000054L,
-    0.0000000000000014L,
-    0.0000000000000001L,
-};
+// Gamma(N) = (N - 1)! is exact in Extended up to N = 26: 25! is 2^22 times an odd number below
+// 2^64, while 26! needs 65 bits.
+constexpr Extended LargestExactFactorialArgument = 26;
+
+// Gamma(X) for a whole X in 1 .. 26, multiplied out: every partial product is exact.
+Extended ExactFactorialOrZero(Extended X) {
+    if (X < 1 || X > LargestExactFactorialArgument || X != IntPart(X)) return 0;
+    Extended P = 1;
+    for (Extended K = 2; K < X; ++K)
+        P *= K;
+    return P;
+}
+
+// 1/Gamma(X) from G = Gamma(X) away from the poles. Past Gamma's range on the positive side
+// 1/Gamma is still representable (down among the denormals), so it comes from ln Gamma there; far
+// out on the negative side, where Gamma has underflowed, 1/Gamma is beyond the range.
+Extended ReciprocalOfGamma(Extended X, Extended G) {
+    if (std::isinf(G)) return CheckedExp(-LnGammaChecked(X));
+    if (G == 0) throw EOverflow();
+    return CheckedDiv(1, G);
+}
 
 } // namespace
 
@@ -364,58 +357,34 @@ Extended ArcTanhChecked(Extended X) {
     return WithoutNegativeZero(CheckedResult(std::atanh(X)));
 }
 
-// Gamma(X); raises "Not Defined for that Value" at the poles (0 and negative whole numbers).
+// Gamma(X); raises "Not Defined for that Value" at the poles (0 and negative whole numbers) and
+// where 1/Gamma vanishes, EOverflow where Gamma or 1/Gamma leaves the range. A whole argument up
+// to 26 gives the exact factorial; the C library's tgammal gives the rest within a few ulps.
 Extended GammaChecked(Extended X) {
     RejectGammaPole(X);
-    if (X > 0) return CheckedExp(LnGammaChecked(X));
-    const Extended R = ReciprocalGamma(X);
-    if (IsZeroValue(R)) throw EMathError(SNotDefined);
-    return CheckedDiv(1, R);
+    if (const Extended F = ExactFactorialOrZero(X); F != 0) return F;
+    const Extended G = std::tgamma(X);
+    if (X > 0) return CheckedResult(G);
+    if (IsZeroValue(ReciprocalOfGamma(X, G))) throw EMathError(SNotDefined);
+    return CheckedResult(G);
 }
 
-// ln Gamma(X) by Stirling's series after shifting the argument above 10; negative X by
-// reflection, which raises EInvalidOp where Gamma(X) is negative. Raises "Not Defined for that
-// Value" at the poles.
+// ln Gamma(X); raises "Not Defined for that Value" at the poles and EInvalidOp where Gamma(X) is
+// negative, as the logarithm of a negative would. The reentrant lgammal_r leaves the global
+// signgam alone.
 Extended LnGammaChecked(Extended X) {
     RejectGammaPole(X);
-    const bool Neg = X < 0;
-    Extended Z = Neg ? CheckedSub(1, X) : X;
-    Extended A = 1;
-    while (Z <= 10) {
-        A = CheckedMul(A, Z);
-        Z = CheckedAdd(Z, 1);
-    }
-    Z = CheckedSub(Z, 0.5L);
-    const Extended F = CheckedDiv(1, CheckedMul(Z, Z));
-    const Extended S =
-        ((((0.0005660478426014386L * F - 0.0007685928044064347L) * F + 0.002430554511376954L) * F -
-          0.04166666666554424L) *
-         F);
-    const Extended R =
-        CheckedSub(CheckedAdd(CheckedMul(Z, CheckedLn(Z) - 1 + S), LnSqrtTwoPi), CheckedLn(A));
-    if (!Neg) return R;
-    const Extended G = CheckedSin(CheckedMul(ConstPi, X));
-    return CheckedSub(CheckedLn(CheckedDiv(ConstPi, G)), R);
+    int Sign = 1;
+    const Extended R = CheckedResult(::lgammal_r(X, &Sign));
+    if (Sign < 0) throw EInvalidOp();
+    return R;
 }
 
-// 1/Gamma(X), 0 at the poles' limit X = 0; negative X by the power series and downward shifts.
+// 1/Gamma(X): exactly 0 at the poles (0 and the negative whole numbers); raises EOverflow where
+// 1/Gamma leaves the range, far out on the negative side.
 Extended ReciprocalGamma(Extended X) {
-    if (X > 0) return CheckedExp(-LnGammaChecked(X));
-    if (X == 0) return 0;
-    Extended Q = FracPart(X);
-    if (Q == 0) Q = SignOfValue(X);
-    Extended P = 1;
-    Extended R = 0;
-    for (const Extended C : ReciprocalGammaSeries) {
-        P *= Q;
-        R += C * P;
-    }
-    // 1/Gamma(z - 1) = (z - 1)/Gamma(z). A zero R stays zero, so the walk can stop there.
-    while (X < Q && R != 0) {
-        Q -= 1;
-        R = CheckedMul(Q, R);
-    }
-    return R;
+    if (X == 0 || (X < 0 && X == IntPart(X))) return 0;
+    return ReciprocalOfGamma(X, std::tgamma(X));
 }
 
 } // namespace lumo

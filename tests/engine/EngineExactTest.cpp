@@ -217,6 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LastDigitCase{"0.000001 hyp inv sin", 18, true, "9.99999999999833333E-7"}),
     testsupport::CaseNamer());
 
+// A factorial is a whole number at the window's two decimals too.
+INSTANTIATE_TEST_SUITE_P(
+    Gamma, LastDigit,
+    ::testing::Values(LastDigitCase{"18 gamma", 2, false, "355,687,428,096,000.00"},
+                      LastDigitCase{"5 gamma", 15, false, "24.000000000000000"},
+                      LastDigitCase{"10 gamma", 15, false, "362,880.000000000000000"},
+                      LastDigitCase{"0.5 gamma", 15, false, "1.772453850905516"},
+                      LastDigitCase{"3.7 gamma", 15, false, "4.170651783796603"},
+                      LastDigitCase{"171 gamma", 15, false, "7.25741561530799897E306"},
+                      LastDigitCase{"100 lngamma", 15, false, "359.134205369575399"}),
+    testsupport::CaseNamer());
+
 // The power's error, magnified by the cosine of a large angle.
 INSTANTIATE_TEST_SUITE_P(Powers, LastDigit,
                          ::testing::Values(LastDigitCase{

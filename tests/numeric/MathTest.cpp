@@ -385,7 +385,7 @@ TEST(MathGamma, Values) {
         {"gamma 1", [] { return GammaChecked(1); }, 1, 1E-14L},
         {"gamma 0.5", [] { return GammaChecked(0.5L); }, SqrtPi, 1E-14L},
         {"gamma 170.5", [] { return GammaChecked(170.5L); }, 5.5620924145599996107E305L, 1E-13L},
-        // Negative arguments go through the reciprocal series.
+        // Negative arguments, where 1/Gamma decides the faults.
         {"gamma -0.5", [] { return GammaChecked(-0.5L); }, -2 * SqrtPi, 1E-15L},
         {"gamma -1.5", [] { return GammaChecked(-1.5L); }, 4 * SqrtPi / 3, 1E-15L},
         {"gamma -2.5", [] { return GammaChecked(-2.5L); }, -0.94530872048294188123L, 1E-15L},
@@ -402,12 +402,12 @@ TEST(MathGamma, Values) {
 }
 
 TEST(MathGamma, ReciprocalAtANegativeWholeNumberIsNearZero) {
-    // The series is summed at -1 and walked down; only the truncation residue remains.
+    // 1/Gamma vanishes at the poles.
     EXPECT_LT(std::fabs(ReciprocalGamma(-3)), 1E-15L);
 }
 
 TEST(MathGamma, FarNegativeArgumentsEndInOverflowNotALongWalk) {
-    // |1/Gamma| grows factorially on the way down, so the walk stops long before 1E12 steps.
+    // |1/Gamma| grows factorially on the way down and leaves the range long before -1E12.
     EXPECT_THROW(ReciprocalGamma(-1E12L - 0.5L), EOverflow);
     EXPECT_THROW(GammaChecked(-1E12L - 0.5L), EOverflow);
 }
