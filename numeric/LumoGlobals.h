@@ -20,8 +20,6 @@ inline constexpr Extended DegreesPerRadian = 57.29577951308232088L;
 inline constexpr Extended RadiansPerDegree = 0.01745329251994329577L;
 inline constexpr Extended EulerGamma = 0.5772156649015328606L;
 inline constexpr Extended GoldenRatioConjugate = 0.6180339887498948482L;
-// Deliberately only these 16 digits: the ln-gamma series was fitted with this value.
-inline constexpr Extended LnSqrtTwoPi = 0.9189385332046727L;
 inline constexpr Extended SpeedOfLight = 299792458.0L;
 inline constexpr Extended StandardGravity = 9.80665L;
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <math.h>
 
 namespace lumo {
 
@@ -36,6 +37,13 @@ Extended RawLog2(Extended X) {
     return CheckedResult(std::log2(X));
 }
 
+// sqrt(1 - X^2) as sqrt((1 - |X|)(1 + |X|)): near |X| = 1 both factors are exact or nearly so,
+// where 1 - X*X would cancel the rounding error of the square into the result.
+Extended CosineOfArcSine(Extended X) {
+    const Extended A = std::fabs(X);
+    return CheckedSqrt(CheckedMul(CheckedSub(1, A), CheckedAdd(1, A)));
+}
+
 // The powers of ten that Extended holds exactly: 5^27 still fits the 64-bit mantissa, 5^28 does
 // not.
 constexpr int ExactPowersOfTen = 28;
@@ -56,18 +64,18 @@ Extended Log2OfOnePlus(Extended T) {
     return CheckedResult(std::log1p(T) * Log2OfE);
 }
 
-// X^Y through 2^(Y log2 |X|) for X != 0; the caller restores the sign. A product that overflows
-// means the result is either far beyond the range (the error stands) or underflows (0).
+// |X|^Y for X != 0 and a fractional or very large Y; the caller restores the sign. The library's
+// powl stays within an ulp, where 2^(Y log2 |X|) would carry the rounding error of the product
+// into the result, scaled up by its exponent. A result beyond the range overflows; one below it
+// underflows to 0 (or a denormal) silently.
 Extended PowerByLogs(Extended X, Extended Y) {
-    const Extended AbsX = std::fabs(X);
-    Extended T;
-    try {
-        T = CheckedMul(Log2Checked(AbsX), Y);
-    } catch (const EMathError&) {
-        if ((AbsX > 1) != (Y > 0)) return 0;
-        throw;
-    }
-    return TwoToPower(T);
+    return CheckedResult(std::pow(std::fabs(X), Y));
+}
+
+// Raises EOverflow where e^|X| leaves the range: the hyperbolic functions fail alike for both
+// signs of X.
+void RejectExponentialOverflow(Extended X) {
+    CheckedExp(std::fabs(X));
 }
 
 // A zero argument or a negative whole number (within MatchRatio) is a pole of the gamma function.
@@ -76,35 +84,27 @@ void RejectGammaPole(Extended X) {
         throw EMathError(SNotDefined);
 }
 
-// Coefficients of the power series of 1/Gamma(z) (Abramowitz and Stegun 6.1.34).
-constexpr Extended ReciprocalGammaSeries[26] = {
-    1.0L,
-    0.5772156649015329L,
-    -0.6558780715202538L,
-    -0.0420026350340952L,
-    0.1665386113822915L,
-    -0.0421977345555443L,
-    -0.0096219715278770L,
-    0.0072189432466630L,
-    -0.0011651675918591L,
-    -0.0002152416741149L,
-    0.0001280502823882L,
-    -0.0000201348547807L,
-    -0.0000012504934821L,
-    0.0000011330272320L,
-    -0.0000002056338417L,
-    0.0000000061160950L,
-    0.0000000050020075L,
-    -0.0000000011812746L,
-    0.0000000001043427L,
-    0.0000000000077823L,
-    -0.0000000000036968L,
-    0.0000000000005100L,
-    -0.0000000000000206L,
-    -0.0000000000000054L,
-    0.0000000000000014L,
-    0.0000000000000001L,
-};
+// Gamma(N) = (N - 1)! is exact in Extended up to N = 26: 25! is 2^22 times an odd number below
+// 2^64, while 26! needs 65 bits.
+constexpr Extended LargestExactFactorialArgument = 26;
+
+// Gamma(X) for a whole X in 1 .. 26, multiplied out: every partial product is exact.
+Extended ExactFactorialOrZero(Extended X) {
+    if (X < 1 || X > LargestExactFactorialArgument || X != IntPart(X)) return 0;
+    Extended P = 1;
+    for (Extended K = 2; K < X; ++K)
+        P *= K;
+    return P;
+}
+
+// 1/Gamma(X) from G = Gamma(X) away from the poles. Past Gamma's range on the positive side
+// 1/Gamma is still representable (down among the denormals), so it comes from ln Gamma there; far
+// out on the negative side, where Gamma has underflowed, 1/Gamma is beyond the range.
+Extended ReciprocalOfGamma(Extended X, Extended G) {
+    if (std::isinf(G)) return CheckedExp(-LnGammaChecked(X));
+    if (G == 0) throw EOverflow();
+    return CheckedDiv(1, G);
+}
 
 } // namespace
 
@@ -205,7 +205,7 @@ Extended AngleOfPoint(Extended X, Extended Y) {
 Extended ArcCosChecked(Extended X) {
     if (std::fabs(X) > 1) throw EMathError(SValueAtMostOne);
     if (X == 0) return ConstHalfPi;
-    const Extended A = CheckedSqrt(CheckedSub(1, CheckedMul(X, X)));
+    const Extended A = CosineOfArcSine(X);
     if (IsZeroValue(A)) return X > 0 ? 0 : ConstPi;
     return AngleOfPoint(X, A);
 }
@@ -214,7 +214,7 @@ Extended ArcCosChecked(Extended X) {
 Extended ArcSinChecked(Extended X) {
     if (std::fabs(X) > 1) throw EMathError(SValueAtMostOne);
     if (X == 0) return 0;
-    const Extended A = CheckedSqrt(CheckedSub(1, CheckedMul(X, X)));
+    const Extended A = CosineOfArcSine(X);
     if (IsZeroValue(A)) return X > 0 ? ConstHalfPi : -ConstHalfPi;
     return AngleOfPoint(A, X);
 }
@@ -317,98 +317,74 @@ Extended RaiseToPower(Extended X, Extended Y) {
     throw EMathError(SInvalidXtoY);
 }
 
+// The hyperbolic functions and their inverses come from the C library, which works through
+// expm1 and log1p where the textbook formulas cancel: (e^X - e^-X)/2 for a small X, or
+// ln(X + sqrt(X^2 + 1)) near 0. An exact zero result is returned without a sign.
+
 Extended CoshValue(Extended X) {
-    const Extended E = CheckedExp(X);
-    return CheckedMul(CheckedAdd(E, CheckedDiv(1, E)), 0.5L);
+    RejectExponentialOverflow(X);
+    return CheckedResult(std::cosh(X));
 }
 
 Extended SinhValue(Extended X) {
-    const Extended E = CheckedExp(X);
-    return CheckedMul(CheckedSub(E, CheckedDiv(1, E)), 0.5L);
+    RejectExponentialOverflow(X);
+    return WithoutNegativeZero(CheckedResult(std::sinh(X)));
 }
 
-// Hyperbolic tangent; raises "Not Defined for that Value" should the denominator vanish.
+// Hyperbolic tangent; raises "Not Defined for that Value" should the denominator vanish. The
+// faults are those of (E - 1/E)/(E + 1/E) with E = e^X: overflow once E or 1/E leaves the range,
+// division by zero once E underflows to 0.
 Extended TanhChecked(Extended X) {
     const Extended E = CheckedExp(X);
     const Extended D = CheckedDiv(1, E);
-    const Extended S = CheckedAdd(E, D);
-    if (IsZeroValue(S)) throw EMathError(SNotDefined);
-    return CheckedDiv(CheckedSub(E, D), S);
+    if (IsZeroValue(CheckedAdd(E, D))) throw EMathError(SNotDefined);
+    return WithoutNegativeZero(CheckedResult(std::tanh(X)));
 }
 
-// ln(X + sqrt(X^2 + 1)) for every X; a large negative X cancels to ln 0 (division by zero).
 Extended ArcSinhValue(Extended X) {
-    // The function is odd. Computing a negative argument through its mirror keeps
-    // X + sqrt(X*X + 1) from cancelling: taken directly, arsinh(-1E5) is wrong in its tenth digit
-    // and from about -1E10 the sum reaches 0 and the logarithm fails.
-    if (X < 0) return -ArcSinhValue(-X);
-    return CheckedLn(CheckedAdd(X, CheckedSqrt(CheckedAdd(CheckedMul(X, X), 1))));
+    return WithoutNegativeZero(CheckedResult(std::asinh(X)));
 }
 
 // Raises "Not Defined for that Value" below 1.
 Extended ArcCoshChecked(Extended X) {
     if (X < 1) throw EMathError(SNotDefined);
-    return CheckedLn(CheckedAdd(X, CheckedSqrt(CheckedSub(CheckedMul(X, X), 1))));
+    return CheckedResult(std::acosh(X));
 }
 
 // Raises "Not Defined for that Value" unless |X| < 1.
 Extended ArcTanhChecked(Extended X) {
     if (std::fabs(X) >= 1) throw EMathError(SNotDefined);
-    return CheckedMul(0.5L, CheckedLn(CheckedDiv(CheckedAdd(X, 1), CheckedSub(1, X))));
+    return WithoutNegativeZero(CheckedResult(std::atanh(X)));
 }
 
-// Gamma(X); raises "Not Defined for that Value" at the poles (0 and negative whole numbers).
+// Gamma(X); raises "Not Defined for that Value" at the poles (0 and negative whole numbers) and
+// where 1/Gamma vanishes, EOverflow where Gamma or 1/Gamma leaves the range. A whole argument up
+// to 26 gives the exact factorial; the C library's tgammal gives the rest within a few ulps.
 Extended GammaChecked(Extended X) {
     RejectGammaPole(X);
-    if (X > 0) return CheckedExp(LnGammaChecked(X));
-    const Extended R = ReciprocalGamma(X);
-    if (IsZeroValue(R)) throw EMathError(SNotDefined);
-    return CheckedDiv(1, R);
+    if (const Extended F = ExactFactorialOrZero(X); F != 0) return F;
+    const Extended G = std::tgamma(X);
+    if (X > 0) return CheckedResult(G);
+    if (IsZeroValue(ReciprocalOfGamma(X, G))) throw EMathError(SNotDefined);
+    return CheckedResult(G);
 }
 
-// ln Gamma(X) by Stirling's series after shifting the argument above 10; negative X by
-// reflection, which raises EInvalidOp where Gamma(X) is negative. Raises "Not Defined for that
-// Value" at the poles.
+// ln Gamma(X); raises "Not Defined for that Value" at the poles and EInvalidOp where Gamma(X) is
+// negative, as the logarithm of a negative would. The reentrant lgammal_r leaves the global
+// signgam alone.
 Extended LnGammaChecked(Extended X) {
     RejectGammaPole(X);
-    const bool Neg = X < 0;
-    Extended Z = Neg ? CheckedSub(1, X) : X;
-    Extended A = 1;
-    while (Z <= 10) {
-        A = CheckedMul(A, Z);
-        Z = CheckedAdd(Z, 1);
-    }
-    Z = CheckedSub(Z, 0.5L);
-    const Extended F = CheckedDiv(1, CheckedMul(Z, Z));
-    const Extended S =
-        ((((0.0005660478426014386L * F - 0.0007685928044064347L) * F + 0.002430554511376954L) * F -
-          0.04166666666554424L) *
-         F);
-    const Extended R =
-        CheckedSub(CheckedAdd(CheckedMul(Z, CheckedLn(Z) - 1 + S), LnSqrtTwoPi), CheckedLn(A));
-    if (!Neg) return R;
-    const Extended G = CheckedSin(CheckedMul(ConstPi, X));
-    return CheckedSub(CheckedLn(CheckedDiv(ConstPi, G)), R);
+    int Sign = 1;
+    const Extended R = CheckedResult(::lgammal_r(X, &Sign));
+    if (Sign < 0) throw EInvalidOp();
+    return R;
 }
 
-// 1/Gamma(X), 0 at the poles' limit X = 0; negative X by the power series and downward shifts.
+// 1/Gamma(X): exactly 0 at the poles (0 and the negative whole numbers); raises EOverflow where
+// 1/Gamma leaves the range, far out on the negative side.
 Extended ReciprocalGamma(Extended X) {
-    if (X > 0) return CheckedExp(-LnGammaChecked(X));
-    if (X == 0) return 0;
-    Extended Q = FracPart(X);
-    if (Q == 0) Q = SignOfValue(X);
-    Extended P = 1;
-    Extended R = 0;
-    for (const Extended C : ReciprocalGammaSeries) {
-        P *= Q;
-        R += C * P;
-    }
-    // 1/Gamma(z - 1) = (z - 1)/Gamma(z). A zero R stays zero, so the walk can stop there.
-    while (X < Q && R != 0) {
-        Q -= 1;
-        R = CheckedMul(Q, R);
-    }
-    return R;
+    if (X == 0 || (X < 0 && X == IntPart(X))) return 0;
+    return ReciprocalOfGamma(X, std::tgamma(X));
 }
 
 } // namespace lumo

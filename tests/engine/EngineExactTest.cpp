@@ -181,4 +181,59 @@ TEST(AngleProperties, RandomAnglesInDegrees) {
     }
 }
 
+// Answers that an ideal 80-bit calculator shows to the last digit: every keyed number and every
+// operation rounded to a 64-bit mantissa, every function exact on its rounded argument.
+struct LastDigitCase {
+    const char* Keys;
+    int Decimals;
+    bool Exponent;
+    const char* Display;
+};
+
+std::ostream& operator<<(std::ostream& Out, const LastDigitCase& C) {
+    return Out << '"' << C.Keys << '"';
+}
+
+std::string CaseName(const LastDigitCase& C) {
+    return testsupport::NameFromText(C.Keys);
+}
+
+class LastDigit : public EngineTest, public ::testing::WithParamInterface<LastDigitCase> {};
+
+TEST_P(LastDigit, MatchesTheReference) {
+    const LastDigitCase& C = GetParam();
+    Engine->SetPrefixFunctions(false);
+    Engine->SetAngleMode(TAngleUnit::Radians);
+    Engine->SetDecimals(static_cast<std::uint8_t>(C.Decimals));
+    Engine->SetUseExponent(C.Exponent);
+    EXPECT_EQ(Keys(C.Keys), C.Display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hyperbolic, LastDigit,
+    ::testing::Values(LastDigitCase{"0.0000000001 hyp sin", 18, true, "1.00000000000000000E-10"},
+                      LastDigitCase{"0.00000001 hyp tan", 18, true, "9.99999999999999967E-9"},
+                      LastDigitCase{"0.00000001 hyp inv tan", 18, true, "1.00000000000000003E-8"},
+                      LastDigitCase{"0.000001 hyp inv sin", 18, true, "9.99999999999833333E-7"}),
+    testsupport::CaseNamer());
+
+// A factorial is a whole number at the window's two decimals too.
+INSTANTIATE_TEST_SUITE_P(
+    Gamma, LastDigit,
+    ::testing::Values(LastDigitCase{"18 gamma", 2, false, "355,687,428,096,000.00"},
+                      LastDigitCase{"5 gamma", 15, false, "24.000000000000000"},
+                      LastDigitCase{"10 gamma", 15, false, "362,880.000000000000000"},
+                      LastDigitCase{"0.5 gamma", 15, false, "1.772453850905516"},
+                      LastDigitCase{"3.7 gamma", 15, false, "4.170651783796603"},
+                      LastDigitCase{"171 gamma", 15, false, "7.25741561530799897E306"},
+                      LastDigitCase{"100 lngamma", 15, false, "359.134205369575399"}),
+    testsupport::CaseNamer());
+
+// The power's error, magnified by the cosine of a large angle.
+INSTANTIATE_TEST_SUITE_P(Powers, LastDigit,
+                         ::testing::Values(LastDigitCase{
+                             "( ( 762.549 ^ 1.5 - 0.68119 ) * ( 57 - 974.392 ) ) cos", 15, false,
+                             "0.101605167131471"}),
+                         testsupport::CaseNamer());
+
 } // namespace

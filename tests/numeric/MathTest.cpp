@@ -118,6 +118,11 @@ TEST(MathFaults, OverflowPassesThrough) {
     EXPECT_THROW(TwoToPower(1E4000L), EOverflow);
     EXPECT_THROW(CoshValue(11357), EOverflow);
     EXPECT_THROW(SinhValue(11357), EOverflow);
+    // A large negative argument overflows like a large positive one.
+    EXPECT_THROW(CoshValue(-11357), EOverflow);
+    EXPECT_THROW(SinhValue(-11357), EOverflow);
+    EXPECT_THROW(CoshValue(-20000), EOverflow);
+    EXPECT_THROW(SinhValue(-20000), EOverflow);
     EXPECT_THROW(TanhChecked(20000), EOverflow);
     EXPECT_THROW(PowerByCardinal(2, 1E3000L), EOverflow);
     EXPECT_THROW(GammaChecked(1756), EOverflow);
@@ -125,8 +130,6 @@ TEST(MathFaults, OverflowPassesThrough) {
 }
 
 TEST(MathFaults, ZeroDivideWhenAnExponentialUnderflows) {
-    EXPECT_THROW(CoshValue(-20000), EZeroDivide);
-    EXPECT_THROW(SinhValue(-20000), EZeroDivide);
     EXPECT_THROW(TanhChecked(-20000), EZeroDivide);
     // 0.5^100000 underflows to 0 before it is inverted.
     EXPECT_THROW(PowerByInteger(-100000, 0.5L), EZeroDivide);
@@ -335,6 +338,11 @@ TEST(MathPowers, RaiseToPower) {
         {"2^0.5", [] { return RaiseToPower(2, 0.5L); }, std::sqrt(2.0L), 1E-18L},
         {"27^(1/3)", [] { return RaiseToPower(27, 1.0L / 3); }, 3, 1E-18L},
         {"10^-0.5", [] { return RaiseToPower(10, -0.5L); }, 1 / std::sqrt(10.0L), 1E-18L},
+        // Fractional exponents whose results Extended holds exactly give them exactly.
+        {"16^0.75", [] { return RaiseToPower(16, 0.75L); }, 8, 0},
+        {"2.25^0.5", [] { return RaiseToPower(2.25L, 0.5L); }, 1.5L, 0},
+        {"1E10^0.5", [] { return RaiseToPower(1E10L, 0.5L); }, 1E5L, 0},
+        {"0.0625^-0.25", [] { return RaiseToPower(0.0625L, -0.25L); }, 2, 0},
         // Whole exponents beyond 32 bits go through logarithms with the sign restored.
         {"(-1.0000000001)^(2^32+1)", [] { return RaiseToPower(-1.0000000001L, 4294967297.0L); },
          -1.5365L, 1E-4L},
@@ -377,7 +385,7 @@ TEST(MathGamma, Values) {
         {"gamma 1", [] { return GammaChecked(1); }, 1, 1E-14L},
         {"gamma 0.5", [] { return GammaChecked(0.5L); }, SqrtPi, 1E-14L},
         {"gamma 170.5", [] { return GammaChecked(170.5L); }, 5.5620924145599996107E305L, 1E-13L},
-        // Negative arguments go through the reciprocal series.
+        // Negative arguments, where 1/Gamma decides the faults.
         {"gamma -0.5", [] { return GammaChecked(-0.5L); }, -2 * SqrtPi, 1E-15L},
         {"gamma -1.5", [] { return GammaChecked(-1.5L); }, 4 * SqrtPi / 3, 1E-15L},
         {"gamma -2.5", [] { return GammaChecked(-2.5L); }, -0.94530872048294188123L, 1E-15L},
@@ -394,12 +402,12 @@ TEST(MathGamma, Values) {
 }
 
 TEST(MathGamma, ReciprocalAtANegativeWholeNumberIsNearZero) {
-    // The series is summed at -1 and walked down; only the truncation residue remains.
+    // 1/Gamma vanishes at the poles.
     EXPECT_LT(std::fabs(ReciprocalGamma(-3)), 1E-15L);
 }
 
 TEST(MathGamma, FarNegativeArgumentsEndInOverflowNotALongWalk) {
-    // |1/Gamma| grows factorially on the way down, so the walk stops long before 1E12 steps.
+    // |1/Gamma| grows factorially on the way down and leaves the range long before -1E12.
     EXPECT_THROW(ReciprocalGamma(-1E12L - 0.5L), EOverflow);
     EXPECT_THROW(GammaChecked(-1E12L - 0.5L), EOverflow);
 }
