@@ -93,10 +93,18 @@ TVekResultHistory::TVekResultHistory(QObject* Parent) : QObject(Parent) {}
 
 void TVekResultHistory::Add(const QString& Text) {
     if (Text.isEmpty() || !Storable(Text)) return;
+    if (!FEntries.isEmpty() && FEntries.front() == Text) return;
     FEntries.removeAll(Text);
     FEntries.prepend(Text);
     while (FEntries.size() > MaxEntries)
         FEntries.removeLast();
+    if (FOnChange) FOnChange();
+}
+
+void TVekResultHistory::Clear() {
+    if (FEntries.isEmpty()) return;
+    FEntries.clear();
+    if (FOnChange) FOnChange();
 }
 
 bool TVekResultHistory::Fail(std::string Message) {
@@ -133,7 +141,12 @@ bool TVekResultHistory::Save(const std::string& IniFile) {
     std::string Error;
     for (int I = 0; I < FEntries.size(); ++I)
         if (!Ini.Write(Section, KeyName(I), FEntries[I].toStdString(), Error)) return Fail(Error);
-    if (!platform::WriteTextFileAtomically(IniFile, Ini.Serialise(), Error)) return Fail(Error);
+    const std::string Text = Ini.Serialise();
+    if (Contents.State == platform::TextFileState::Read && Text == Contents.Text) {
+        FLastError.clear();
+        return true;
+    }
+    if (!platform::WriteTextFileAtomically(IniFile, Text, Error)) return Fail(Error);
     FLastError.clear();
     return true;
 }

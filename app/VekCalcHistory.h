@@ -26,7 +26,11 @@ public:
     // hold (line breaks), is ignored.
     void Add(const QString& Text);
     const QStringList& Entries() const { return FEntries; }
-    void Clear() { FEntries.clear(); }
+    void Clear();
+
+    // Called after Add or Clear changed the entries (the owner saves them then).
+    using TChangeEvent = std::function<void()>;
+    void SetOnChange(TChangeEvent Value) { FOnChange = std::move(Value); }
 
     // Replaces the entries with keys H0, H1... of the section, up to the first missing or
     // empty one. A missing file gives no entries and succeeds; a file that cannot be read gives
@@ -35,6 +39,7 @@ public:
     // Rewrites the section with one key per entry, newest as H0, and leaves every other section
     // as it was. The file is replaced whole or not at all: false (LastError says why) leaves the
     // old file untouched. With no entries the section is removed; no file is created for it.
+    // A file that would not change is not rewritten.
     bool Save(const std::string& IniFile);
     const std::string& LastError() const { return FLastError; }
 
@@ -54,6 +59,7 @@ private:
 
     QStringList FEntries;
     TPickEvent FOnPick;
+    TChangeEvent FOnChange;
     std::string FLastError;
 };
 

@@ -474,7 +474,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, CalcWindowUnwritableTest,
                          ::testing::Values(UnwritableCase{"FolderIsAFile", true, true},
                                            UnwritableCase{"SettingsFileIsAFolder", true, false},
                                            UnwritableCase{"HistoryFileIsAFolder", false, true},
-                                           UnwritableCase{"DiskFull", true, true}),
+                                           // The history was saved when the result came.
+                                           UnwritableCase{"DiskFull", true, false}),
                          testsupport::CaseNamer());
 
 struct TrayCase {
