@@ -466,6 +466,11 @@ TEST_P(CalcWindowUnwritableTest, RunsAndReportsWhatCouldNotBeSaved) {
     EXPECT_EQ(DM->FlushSettings(), !GetParam().SettingsLost);
     EXPECT_EQ(DM->StoreCtrl.LastError().empty(), !GetParam().SettingsLost)
         << DM->StoreCtrl.LastError();
+    // The message names the real cause, not "No such file or directory".
+    if (Problem == "FolderIsAFile") {
+        EXPECT_NE(DM->StoreCtrl.LastError().find("\"" + Folder + "\" is a file"), std::string::npos)
+            << DM->StoreCtrl.LastError();
+    }
     DM.reset();
     FullDisk.reset();
 }
