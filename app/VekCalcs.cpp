@@ -317,6 +317,11 @@ void TVekCalcForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     // The frame is known only now, or (on some window managers) when it first moves the window.
     if (FrameHeight() != FArrangedFrame) ArrangePaper();
+    if (!FActivated && FSettings.UseLastPos) {
+        // Again with the final size and frame, which were not known at creation.
+        ClampStoredPosition();
+        move(FSettings.LeftPos, FSettings.TopPos);
+    }
     if (!FActivated) FormActivate();
 }
 
