@@ -2,6 +2,8 @@
 // and their place in the user's alternative settings file.
 #pragma once
 
+#include "VekCalcHistoryFile.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ namespace vekcalc {
 class TVekResultHistory : public QObject {
 public:
     static constexpr int MaxEntries = 10;
-    static constexpr const char* Section = "VekCalcForm.MRUList";
+    static constexpr const char* Section = HistorySection;
 
     explicit TVekResultHistory(QObject* Parent = nullptr);
 
