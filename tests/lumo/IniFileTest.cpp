@@ -580,3 +580,17 @@ TEST_F(IniFileTest, FolderCreationIsPrivateAndNamesWhatIsInTheWay) {
     EXPECT_FALSE(platform::WriteTextFileAtomically(Dir / "file/VekCalc/jo.cfg", "x", Error));
     EXPECT_NE(Error.find("\"" + (Dir / "file") + "\" is a file"), std::string::npos) << Error;
 }
+
+TEST_F(IniFileTest, FileAtTheSizeCapIsReadAndOneByteMoreIsNot) {
+    const std::string Path = Dir / "big.cfg";
+    for (const long long Size : {platform::MaxTextFileSize, platform::MaxTextFileSize + 1}) {
+        WriteFile(Path, "");
+        std::filesystem::resize_file(Path, static_cast<std::uintmax_t>(Size)); // sparse: quick
+        const auto Contents = platform::ReadTextFile(Path);
+        const bool Fits = Size <= platform::MaxTextFileSize;
+        EXPECT_EQ(Contents.State,
+                  Fits ? platform::TextFileState::Read : platform::TextFileState::Failed)
+            << Size << ": " << Contents.Error;
+        EXPECT_EQ(Contents.Text.size(), Fits ? static_cast<std::size_t>(Size) : 0u);
+    }
+}
