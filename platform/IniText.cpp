@@ -155,23 +155,24 @@ IniText IniText::ParseOwned(std::string Text) {
     IniText Result;
     Result.FText = std::move(Text);
     Result.FUtf8Bom = Result.FText.substr(0, Utf8Bom.size()) == Utf8Bom;
-    bool First = true;
-    bool Any = false;
-    bool LastBlank = true;
+    // Only the first line (its ending) and the last (whether it is blank) matter here; the
+    // lines between are visited once, by the index.
     const std::string_view All = Result.FText;
-    // Editors may start a UTF-8 file with a byte-order mark; it must not hide the first header,
-    // and is written back as it was.
-    ForEachLine(All, [&](std::size_t Start, std::string_view Line) {
-        if (First) {
-            const std::size_t End = Start + Line.size();
-            const auto Break = All.find('\n', End);
-            if (Break != std::string_view::npos) Result.FLineEnd = Break > End ? "\r\n" : "\n";
-            First = false;
-        }
+    const std::size_t Body = Result.FUtf8Bom ? Utf8Bom.size() : 0;
+    if (const auto Break = All.find('\n', Body); Break != std::string_view::npos)
+        Result.FLineEnd = Break > Body && All[Break - 1] == '\r' ? "\r\n" : "\n";
+    std::string_view Last;
+    bool Any = false;
+    if (All.size() > Body || Result.FUtf8Bom) {
         Any = true;
-        LastBlank = Trimmed(Line).empty();
-    });
-    Result.FEndsWithBlankLine = !Any || LastBlank;
+        std::string_view Rest = All.substr(Body);
+        if (!Rest.empty() && Rest.back() == '\n') Rest.remove_suffix(1);
+        const auto Start = Rest.rfind('\n');
+        Last = Start == std::string_view::npos ? Rest : Rest.substr(Start + 1);
+        while (!Last.empty() && Last.back() == '\r')
+            Last.remove_suffix(1);
+    }
+    Result.FEndsWithBlankLine = !Any || Trimmed(Last).empty();
     if (Result.FText.size() <= MaxIndexedText) Result.BuildIndex();
     return Result;
 }

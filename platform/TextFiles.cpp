@@ -136,14 +136,15 @@ TextFileContents ReadTextFile(const std::string& Path) {
     else if (Info.st_size > MaxTextFileSize)
         Problem = "the file is too large";
     std::string Text;
-    if (Problem.empty()) Text.reserve(static_cast<std::size_t>(Info.st_size));
+    // One byte more than the file holds, so the read that finds its end needs no new block.
+    if (Problem.empty()) Text.reserve(static_cast<std::size_t>(Info.st_size) + 1);
     while (Problem.empty()) {
         // Read straight into the text: a file near the cap is not copied through a buffer.
         // One byte past the cap is enough to tell a file that grew beyond it while being read.
         const std::size_t Have = Text.size();
         const std::size_t Room = static_cast<std::size_t>(MaxTextFileSize) + 1 - Have;
-        const std::size_t Want =
-            std::min(std::max<std::size_t>(Text.capacity() - Have, 65536), Room);
+        const std::size_t Free = Text.capacity() - Have;
+        const std::size_t Want = std::min<std::size_t>(Free > 0 ? Free : 65536, Room);
         Text.resize(Have + Want);
         const ssize_t Got = ::read(Fd, Text.data() + Have, Want);
         Text.resize(Have + (Got > 0 ? static_cast<std::size_t>(Got) : 0));
