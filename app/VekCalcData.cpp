@@ -2,12 +2,14 @@
 
 #include "LumoColorSets.h"
 #include "LumoSystem.h"
+#include "TextFiles.h"
 #include "UserRegistry.h"
 #include "VekCalcControllerStyle.h"
 #include "XdgFolders.h"
 
 #include <QCoreApplication>
-#include <QDir>
+
+#include <chrono>
 
 namespace vekcalc {
 
@@ -66,15 +68,20 @@ void TVekCalcDM::DataModuleCreate() {
         if (!AppData.empty() && AppData.front() != '/') AppData.clear();
         lumo::AddTrailingBackslash(AppData);
         ConfigFolder = AppData.empty() ? ExecutableFolder() : AppData + "VekCalc/";
-        // Every missing level is created: on a fresh account even ~/.config may not exist yet,
-        // and a settings file that cannot be written would be lost at the end of the run.
-        if (!lumo::FolderExists(ConfigFolder)) QDir().mkpath(QString::fromStdString(ConfigFolder));
+        // Every missing level is created, private like the files: on a fresh account even
+        // ~/.config may not exist yet. A failure shows when the settings cannot be saved.
+        platform::CreateFolderPath(ConfigFolder, ConfigFolderError);
+        // Left by a save that was killed midway; a minute old, no running save still owns them.
+        platform::RemoveStaleTemporaryFiles(ConfigFolder, std::chrono::minutes(1));
 
         ConfigUser = lumo::LoginUserName();
         if (ConfigUser.empty()) ConfigUser = RegisteredOwner();
         if (ConfigUser.empty()) ConfigUser = "vek";
     }
     RegCtrl.IniFile = ConfigFolder + ConfigUser + "-alt.cfg";
+    // The folder comes from the environment and the name from the account: both are used as
+    // they are, with nothing in them taken for a macro.
+    StoreCtrl.SetIniFileLiteral(true);
     StoreCtrl.SetIniFile(ConfigFolder + ConfigUser + ".cfg");
 }
 

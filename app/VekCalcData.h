@@ -45,6 +45,8 @@ public:
     TVekIniLink RegCtrl;
     // Why the history could not be saved at the end of the run; empty when it was.
     std::string HistoryError;
+    // Why the configuration folder could not be created; empty when it exists.
+    std::string ConfigFolderError;
     TVekGlyphList NewBmps;
     lumo::TVekUICtrl UICtrl;
     lumo::TVekUICtrl GrpUICtrl;

@@ -2,6 +2,8 @@
 // and their place in the user's alternative settings file.
 #pragma once
 
+#include "VekCalcHistoryFile.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ namespace vekcalc {
 class TVekResultHistory : public QObject {
 public:
     static constexpr int MaxEntries = 10;
-    static constexpr const char* Section = "VekCalcForm.MRUList";
+    static constexpr const char* Section = HistorySection;
 
     explicit TVekResultHistory(QObject* Parent = nullptr);
 
@@ -27,7 +29,11 @@ public:
     // hold (line breaks), is ignored.
     void Add(const QString& Text);
     const QStringList& Entries() const { return FEntries; }
-    void Clear() { FEntries.clear(); }
+    void Clear();
+
+    // Called after Add or Clear changed the entries (the owner saves them then).
+    using TChangeEvent = std::function<void()>;
+    void SetOnChange(TChangeEvent Value) { FOnChange = std::move(Value); }
 
     // Replaces the entries with keys H0, H1... of the section, up to the first missing or
     // empty one. A missing file gives no entries and succeeds; a file that cannot be read gives
@@ -36,6 +42,7 @@ public:
     // Rewrites the section with one key per entry, newest as H0, and leaves every other section
     // as it was. The file is replaced whole or not at all: false (LastError says why) leaves the
     // old file untouched. With no entries the section is removed; no file is created for it.
+    // A file that would not change is not rewritten.
     bool Save(const std::string& IniFile);
     const std::string& LastError() const { return FLastError; }
 
@@ -69,6 +76,7 @@ private:
     // The entries the file held when it was last loaded or saved.
     QStringList FKnown;
     TPickEvent FOnPick;
+    TChangeEvent FOnChange;
     std::string FLastError;
 };
 

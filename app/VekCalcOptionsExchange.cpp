@@ -57,6 +57,7 @@ TVekCalcOptions TVekCalcForm::Options() const {
 }
 
 void TVekCalcForm::ApplyOptions(const TVekCalcOptions& Values) {
+    ScheduleSettingsSave();
     FSettings = Values;
     FInitial = Values.Initial;
     FPaperVisible = Values.PaperVisible;

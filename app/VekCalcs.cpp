@@ -31,6 +31,9 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace vekcalc {
 
@@ -73,9 +76,14 @@ TVekCalcForm::TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent)
     CreateKeypad();
     CreateMenus();
     qApp->installEventFilter(this);
+    FSaveTimer = new QTimer(this);
+    FSaveTimer->setSingleShot(true);
+    FSaveTimer->setInterval(SaveDelayMs);
+    connect(FSaveTimer, &QTimer::timeout, this, [this] { SaveSettingsNow(); });
 
     // The history loads itself just before the window's creation handler runs.
     MRU.Load(FDM.RegCtrl.IniFile);
+    MRU.SetOnChange([this] { SaveHistoryNow(); });
     FormCreate();
 }
 
@@ -277,6 +285,7 @@ void TVekCalcForm::FormCreate() {
     }
     ApplyOptions(Stored);
     if (FSettings.UseLastPos) {
+        ClampStoredPosition();
         move(FSettings.LeftPos, FSettings.TopPos);
     } else if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
         move(Screen->availableGeometry().center() - rect().center());
@@ -301,11 +310,9 @@ void TVekCalcForm::FormCreate() {
 }
 
 void TVekCalcForm::FormDestroy() {
-    // The history writes itself first, into its own file, keeping what another window running
-    // at the same time (a separate instance) wrote there meanwhile.
-    MRU.MergeFile(FDM.RegCtrl.IniFile);
-    FHistorySaved = MRU.Save(FDM.RegCtrl.IniFile);
-    FDM.HistoryError = FHistorySaved ? std::string() : MRU.LastError();
+    FSaveTimer->stop();
+    // The history writes itself first, into its own file.
+    SaveHistoryNow();
     WriteOptions(FDM.StoreCtrl, Options());
 
     // The events call into this window; it is going, so they go first.
@@ -317,15 +324,53 @@ void TVekCalcForm::FormDestroy() {
     FEngine.reset();
 }
 
+void TVekCalcForm::ClampStoredPosition() {
+    // X11 keeps positions in 16 bits: a far-off position comes back wrapped, and a window placed
+    // there could not be reached. The whole window stays on the desktop.
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    if (Screen == nullptr) return;
+    const QRect Desktop = Screen->availableVirtualGeometry();
+    const QSize Frame = frameGeometry().size();
+    FSettings.LeftPos = std::clamp(FSettings.LeftPos, Desktop.left(),
+                                   std::max(Desktop.left(), Desktop.right() + 1 - Frame.width()));
+    FSettings.TopPos = std::clamp(FSettings.TopPos, Desktop.top(),
+                                  std::max(Desktop.top(), Desktop.bottom() + 1 - Frame.height()));
+}
+
+void TVekCalcForm::ScheduleSettingsSave() {
+    // Started only when idle, so a busy session writes at most once per delay. Nothing that
+    // did not change is written (the store keeps an unchanged file as it is).
+    if (FSaveTimer != nullptr && !FSaveTimer->isActive()) FSaveTimer->start();
+}
+
+void TVekCalcForm::SaveSettingsNow() {
+    WriteOptions(FDM.StoreCtrl, Options());
+    // A failure is reported when the program ends, where the last write is tried again.
+    FDM.FlushSettings();
+}
+
+void TVekCalcForm::SaveHistoryNow() {
+    // Keeps what another window running at the same time (a separate instance) wrote meanwhile.
+    MRU.MergeFile(FDM.RegCtrl.IniFile);
+    FHistorySaved = MRU.Save(FDM.RegCtrl.IniFile);
+    FDM.HistoryError = FHistorySaved ? std::string() : MRU.LastError();
+}
+
 void TVekCalcForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     // The frame is known only now, or (on some window managers) when it first moves the window.
     if (FrameHeight() != FArrangedFrame) ArrangePaper();
+    if (!FActivated && FSettings.UseLastPos) {
+        // Again with the final size and frame, which were not known at creation.
+        ClampStoredPosition();
+        move(FSettings.LeftPos, FSettings.TopPos);
+    }
     if (!FActivated) FormActivate();
 }
 
 void TVekCalcForm::moveEvent(QMoveEvent* Event) {
     QWidget::moveEvent(Event);
+    ScheduleSettingsSave();
     if (FrameHeight() != FArrangedFrame) ArrangePaper();
 }
 
@@ -347,6 +392,9 @@ bool TVekCalcForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (!Watched->isWidgetType()) return false;
     auto* Widget = static_cast<QWidget*>(Watched);
     if (Widget->window() != this) return false;
+    if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::MouseButtonRelease ||
+        Event->type() == QEvent::Wheel)
+        ScheduleSettingsSave();
 
     if (Event->type() == QEvent::KeyPress) {
         // The window sees every key before the control that has the focus, once: a key the

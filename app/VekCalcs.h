@@ -18,6 +18,7 @@ class QMenu;
 class QAction;
 class QFrame;
 class QSystemTrayIcon;
+class QTimer;
 
 namespace platform {
 class TrayPresence;
@@ -49,6 +50,8 @@ public:
     bool UseTray() const { return FUseTray; }
     // Whether the last history save reached its file.
     bool HistorySaved() const { return FHistorySaved; }
+    // How long after a change the settings reach their file (at most one write in that time).
+    static constexpr int SaveDelayMs = 1000;
 
     // Every stored setting as the window, its controls and the engine hold it now: what the
     // options dialog is filled from and what the settings file is written from.
@@ -93,6 +96,13 @@ private:
     void CreateMenus();
     void FormCreate();
     void FormDestroy();
+    // Saving as the session goes, so a lost display connection or a kill loses little: the
+    // history when it changes, the settings a moment after anything the user did.
+    void ScheduleSettingsSave();
+    // Brings a stored window position back onto the desktop.
+    void ClampStoredPosition();
+    void SaveSettingsNow();
+    void SaveHistoryNow();
     void FormActivate();
 
     // --- keypad ---
@@ -249,6 +259,7 @@ private:
     bool FNumPadDecimal = false;
     bool FCloseToTray = true;
     bool FHistorySaved = true;
+    QTimer* FSaveTimer = nullptr;
     lumo::TColor FBackPanelColour = lumo::clGrayText;
     // The window frame the paper area was last fitted to.
     int FArrangedFrame = 0;

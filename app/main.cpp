@@ -53,8 +53,14 @@ int main(int argc, char** argv) {
         Problems += "The settings could not be saved to " +
                     QString::fromStdString(DataModule.StoreCtrl.IniFile()) + ": " +
                     QString::fromStdString(DataModule.StoreCtrl.LastError()) + "\n";
+    if (!Problems.isEmpty() && !DataModule.ConfigFolderError.empty())
+        Problems += QString::fromStdString(DataModule.ConfigFolderError) + "\n";
     if (!Problems.isEmpty()) {
         std::fputs(Problems.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        // The window is gone and the message is on standard error: a logout or a service
+        // manager ending the program now must not wait for somebody to close the box.
+        platform::ExitOnTerminationSignals();
         lumo::ShowErrorMessage(Problems.trimmed());
         if (Result == 0) Result = 1;
     }

@@ -4,13 +4,16 @@
 // what the store and the INI file object write must read back, and must leave every other entry
 // of the file as it was. The bytes at the end of the input pick names and values for the INI
 // file object's writes, cut from the input itself, so that names holding line breaks, NUL bytes,
-// brackets and '=' reach the writer.
+// brackets and '=' reach the writer. The history's part of the alternative file goes through
+// its own reader and writer the same way.
 #include "IniText.h"
 #include "LumoColors.h"
 #include "LumoConvert.h"
 #include "LumoIniFile.h"
 #include "LumoStoreCtrl.h"
+#include "VekCalcHistoryFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -344,6 +347,40 @@ void IniFileWrites(std::string_view Text) {
     CheckOthersKept(Before, After, Written);
 }
 
+// The history's own reader and writer of the alternative file: what it reads it writes back
+// unchanged in meaning, the rewrite is stable, other sections keep every entry, and a new
+// entry cut from the input reads back first.
+void HistoryFileChecks(std::string_view Text) {
+    constexpr int Max = 10;
+    const std::vector<std::string> Entries = vekcalc::ReadHistoryEntries(Text, Max);
+    std::string Out;
+    std::string Again;
+    std::string Error;
+    Expect(vekcalc::HistoryFileText(Text, Entries, Out, Error), "a read history cannot be written");
+    Expect(vekcalc::ReadHistoryEntries(Out, Max) == Entries, "the history does not read back");
+    Expect(vekcalc::HistoryFileText(Out, Entries, Again, Error) && Again == Out,
+           "rewriting the history changes the file again");
+
+    const platform::IniText Before = platform::IniText::Parse(Text);
+    const platform::IniText After = platform::IniText::Parse(Out);
+    for (const auto& S : Before.SectionNames()) {
+        if (platform::SameIniName(S, vekcalc::HistorySection)) continue;
+        Expect(After.SectionExists(S), "the history lost another section");
+        for (const auto& K : Before.KeyNames(S))
+            Expect(After.Read(S, K) == Before.Read(S, K), "the history changed another entry");
+    }
+
+    std::vector<std::string> More = Entries;
+    More.insert(More.begin(), std::string(Text.substr(0, std::min<std::size_t>(Text.size(), 40))));
+    if (vekcalc::HistoryFileText(Text, More, Out, Error)) {
+        const auto Read = vekcalc::ReadHistoryEntries(Out, Max + 1);
+        if (!More.front().empty())
+            Expect(!Read.empty() && Read.front() == More.front(), "a new entry does not read back");
+    } else {
+        Expect(platform::CheckIniValue(More.front()).has_value(), "a storable entry was refused");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -363,5 +400,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     StoreWriteBack(Parsed, Text);
     IniFileWrites(Text);
+    HistoryFileChecks(Text);
     return 0;
 }

@@ -30,16 +30,21 @@ Scratch="$(mktemp -d)"
 trap 'rm -rf "$Scratch"' EXIT
 
 Failed=0
-for Pair in engine:vekcalc_fuzz_engine_keys parse:vekcalc_fuzz_parse_text \
-    settings:vekcalc_fuzz_settings_file; do
-    Corpus="${Pair%%:*}"
-    Target="${Pair#*:}"
+# Each run: corpus, target and the longest input. The settings file runs twice: short inputs
+# explore the format, long ones (up to 1 MB) the many-line paths of the reader and its index.
+for Run in engine:vekcalc_fuzz_engine_keys:4096 parse:vekcalc_fuzz_parse_text:4096 \
+    settings:vekcalc_fuzz_settings_file:4096 settings:vekcalc_fuzz_settings_file:1048576; do
+    Corpus="${Run%%:*}"
+    Rest="${Run#*:}"
+    Target="${Rest%%:*}"
+    MaxLen="${Rest#*:}"
+    rm -rf "$Scratch/$Corpus"
     cp -r "$Source/fuzz/corpus/$Corpus" "$Scratch/$Corpus"
-    echo "=== $Target: ${Seconds}s"
+    echo "=== $Target (inputs up to $MaxLen bytes): ${Seconds}s"
     # -timeout catches a single input that hangs; the key cap in the harness keeps honest
     # inputs far below it.
     if "$Build/bin/$Target" "$Scratch/$Corpus" \
-        -max_total_time="$Seconds" -max_len=4096 -timeout=10 \
+        -max_total_time="$Seconds" -max_len="$MaxLen" -timeout=10 \
         -artifact_prefix="$Artifacts/$Target-" -print_final_stats=1; then
         echo "=== $Target: no crash"
     else

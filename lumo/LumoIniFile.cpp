@@ -11,7 +11,7 @@ platform::IniText LoadText(const std::string& FileName, std::string* LoadError) 
     platform::TextFileContents Contents = platform::ReadTextFile(FileName);
     if (LoadError != nullptr && Contents.State == platform::TextFileState::Failed)
         *LoadError = Contents.Error;
-    return platform::IniText::Parse(Contents.Text);
+    return platform::IniText::ParseOwned(std::move(Contents.Text));
 }
 
 } // namespace

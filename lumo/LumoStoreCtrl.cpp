@@ -190,7 +190,7 @@ void TVekStoreCtrl::Open() {
         if (!B.Ini->Flush()) FLastError = B.Ini->LastError();
         B.Ini.reset();
     }
-    const std::string FileName = ExpandFileName(FIniFile);
+    const std::string FileName = FIniFileLiteral ? FIniFile : ExpandFileName(FIniFile);
     const auto Slash = FileName.rfind('/');
     if (Slash != std::string::npos && Slash > 0) {
         const std::string Folder = FileName.substr(0, Slash);

@@ -36,6 +36,10 @@ public:
 
     const std::string& IniFile() const { return FIniFile; }
     void SetIniFile(const std::string& Value) { FIniFile = Value; }
+    // When set, IniFile is used exactly as given: no folder macros, no %USER% (for a path built
+    // from the environment, which may hold such text literally).
+    bool IniFileLiteral() const { return FIniFileLiteral; }
+    void SetIniFileLiteral(bool Value) { FIniFileLiteral = Value; }
     const std::string& IniSection() const { return FIniSection; }
     void SetIniSection(const std::string& Value) { FIniSection = Value; }
     TVekRegIniType RegIniType() const { return FRegIniType; }
@@ -87,6 +91,7 @@ private:
     void WriteStored(const std::string& Name, const std::string& Text);
 
     std::string FIniFile;
+    bool FIniFileLiteral = false;
     std::string FIniSection;
     TVekRegIniType FRegIniType;
     std::string FRegPath;

@@ -1,19 +1,11 @@
 #include "IniText.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
+#include <algorithm>
+#include <cstring>
 
 namespace platform {
 
 namespace {
-
-// A settings file larger than this is not one of ours; reading it whole would only waste memory.
-constexpr off_t MaxTextFileSize = 64L * 1024 * 1024;
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
@@ -35,44 +27,6 @@ char AsciiLower(char C) {
 
 bool HasLineBreakOrNul(std::string_view S) {
     return S.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
-std::string ErrnoText(int Error) {
-    return std::error_code(Error, std::generic_category()).message();
-}
-
-std::string FolderOf(const std::string& Path) {
-    const auto Slash = Path.rfind('/');
-    if (Slash == std::string::npos) return ".";
-    if (Slash == 0) return "/";
-    return Path.substr(0, Slash);
-}
-
-std::string BaseNameOf(const std::string& Path) {
-    const auto Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
-bool WriteAll(int Fd, std::string_view Text, int& Error) {
-    while (!Text.empty()) {
-        const ssize_t Done = ::write(Fd, Text.data(), Text.size());
-        if (Done < 0) {
-            if (errno == EINTR) continue;
-            Error = errno;
-            return false;
-        }
-        Text.remove_prefix(static_cast<std::size_t>(Done));
-    }
-    return true;
-}
-
-// The rename itself is only durable once the folder's entry list reaches the disk; a failure
-// here no longer endangers either file, so it is not reported.
-void SyncFolder(const std::string& Folder) {
-    const int Fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Fd < 0) return;
-    ::fsync(Fd);
-    ::close(Fd);
 }
 
 } // namespace
@@ -111,10 +65,18 @@ std::optional<std::string> CheckIniValue(std::string_view Value) {
 
 // --- IniText ---
 
-IniText::Line IniText::ParseLine(std::string Text) {
-    Line L;
-    L.Text = std::move(Text);
-    const std::string_view S = L.Text;
+namespace {
+
+enum class LineKind { Opaque, Comment, Header, Entry };
+
+struct LineView {
+    LineKind Kind = LineKind::Opaque;
+    std::string_view Name;    // section or key name, trimmed (empty for a broken header)
+    std::size_t ValuePos = 0; // entries: where the value starts in the line
+};
+
+LineView DescribeLine(std::string_view S) {
+    LineView L;
     if (S.find('\0') != std::string_view::npos) return L;
     const std::string_view Content = Trimmed(S);
     if (Content.empty()) return L;
@@ -127,8 +89,7 @@ IniText::Line IniText::ParseLine(std::string Text) {
         // after it are not taken for that section's; it just names no section itself.
         L.Kind = LineKind::Header;
         const auto Close = Content.find(']');
-        if (Close != std::string_view::npos)
-            L.Name = std::string(Trimmed(Content.substr(1, Close - 1)));
+        if (Close != std::string_view::npos) L.Name = Trimmed(Content.substr(1, Close - 1));
         return L;
     }
     const auto Equals = S.find('=');
@@ -136,71 +97,258 @@ IniText::Line IniText::ParseLine(std::string Text) {
     const std::string_view Key = Trimmed(S.substr(0, Equals));
     if (Key.empty()) return L;
     L.Kind = LineKind::Entry;
-    L.Name = std::string(Key);
+    L.Name = Key;
     L.ValuePos = Equals + 1;
     return L;
 }
 
-IniText IniText::Parse(std::string_view Text) {
-    IniText Result;
-    std::size_t Start = 0;
+// Calls Visit(Start, Line) for each line of Text: Start is the line's offset (past a leading
+// byte-order mark), Line its text without the ending and the carriage returns before it.
+// Stray carriage returns go with the ending: a line whose text ended in one would be written
+// back as a CRLF line and read without it, so a rewrite would change values nobody wrote.
+template <typename F> void ForEachLine(std::string_view Text, F&& Visit) {
+    std::size_t Start = Text.substr(0, Utf8Bom.size()) == Utf8Bom ? Utf8Bom.size() : 0;
     bool First = true;
-    while (Start < Text.size()) {
-        auto End = Text.find('\n', Start);
-        const bool HasBreak = End != std::string_view::npos;
-        if (!HasBreak) End = Text.size();
-        std::string_view Raw = Text.substr(Start, End - Start);
-        const bool Cr = !Raw.empty() && Raw.back() == '\r';
-        // Stray carriage returns before the ending go with it: a line whose text ended in one
-        // would be written back as a CRLF line and read without it, so a rewrite would change
-        // values nobody wrote.
-        while (!Raw.empty() && Raw.back() == '\r')
-            Raw.remove_suffix(1);
-        if (First) {
-            if (HasBreak) Result.FLineEnd = Cr ? "\r\n" : "\n";
-            // Editors may start a UTF-8 file with a byte-order mark; it must not hide the first
-            // header, and is written back as it was.
-            if (Raw.substr(0, 3) == Utf8Bom) {
-                Result.FUtf8Bom = true;
-                Raw.remove_prefix(3);
-            }
-            First = false;
-        }
-        Result.FLines.push_back(ParseLine(std::string(Raw)));
+    while (Start < Text.size() || (First && Start > 0)) {
+        const void* Found = std::memchr(Text.data() + Start, '\n', Text.size() - Start);
+        const std::size_t End =
+            Found != nullptr
+                ? static_cast<std::size_t>(static_cast<const char*>(Found) - Text.data())
+                : Text.size();
+        std::size_t Stop = End;
+        while (Stop > Start && Text[Stop - 1] == '\r')
+            --Stop;
+        Visit(Start, Text.substr(Start, Stop - Start));
         Start = End + 1;
+        First = false;
     }
+}
+
+std::uint64_t FoldedHash(std::string_view Name, std::uint64_t Hash = 14695981039346656037ULL) {
+    for (const char C : Name)
+        Hash = (Hash ^ static_cast<unsigned char>(AsciiLower(C))) * 1099511628211ULL;
+    return Hash;
+}
+
+std::string Folded(std::string_view Name) {
+    std::string Out(Trimmed(Name));
+    for (char& C : Out)
+        C = AsciiLower(C);
+    return Out;
+}
+
+std::string WrittenName(std::string_view Section, std::string_view Key) {
+    return Folded(Section) + '\n' + Folded(Key);
+}
+
+// A text too long for 32-bit offsets is never a file of ours (those are capped far below);
+// it is kept, but not indexed.
+constexpr std::size_t MaxIndexedText = 0xFFFFFFF0u;
+
+} // namespace
+
+IniText IniText::Parse(std::string_view Text) {
+    return ParseOwned(std::string(Text));
+}
+
+IniText IniText::ParseOwned(std::string Text) {
+    IniText Result;
+    Result.FText = std::move(Text);
+    Result.FUtf8Bom = Result.FText.substr(0, Utf8Bom.size()) == Utf8Bom;
+    // Only the first line (its ending) and the last (whether it is blank) matter here; the
+    // lines between are visited once, by the index.
+    const std::string_view All = Result.FText;
+    const std::size_t Body = Result.FUtf8Bom ? Utf8Bom.size() : 0;
+    if (const auto Break = All.find('\n', Body); Break != std::string_view::npos)
+        Result.FLineEnd = Break > Body && All[Break - 1] == '\r' ? "\r\n" : "\n";
+    std::string_view Last;
+    bool Any = false;
+    if (All.size() > Body || Result.FUtf8Bom) {
+        Any = true;
+        std::string_view Rest = All.substr(Body);
+        if (!Rest.empty() && Rest.back() == '\n') Rest.remove_suffix(1);
+        const auto Start = Rest.rfind('\n');
+        Last = Start == std::string_view::npos ? Rest : Rest.substr(Start + 1);
+        while (!Last.empty() && Last.back() == '\r')
+            Last.remove_suffix(1);
+    }
+    Result.FEndsWithBlankLine = !Any || Trimmed(Last).empty();
+    if (Result.FText.size() <= MaxIndexedText) Result.BuildIndex();
     return Result;
 }
 
+namespace {
+
+// Probing helpers over the index slots; Same(Slot) says whether a used slot holds the name.
+template <typename S, typename Eq>
+std::size_t ProbeFor(const std::vector<S>& Slots, std::uint64_t Hash, Eq&& Same) {
+    const std::size_t Mask = Slots.size() - 1;
+    std::size_t I = static_cast<std::size_t>(Hash) & Mask;
+    while (Slots[I].Line != 0 && !Same(Slots[I]))
+        I = (I + 1) & Mask;
+    return I;
+}
+
+} // namespace
+
+void IniText::BuildIndex() {
+    const std::string_view All = FText;
+    const auto NameOf = [All](std::uint32_t Line) {
+        const std::size_t Start = Line;
+        const auto End = All.find('\n', Start);
+        std::string_view S = All.substr(Start, End == std::string_view::npos ? End : End - Start);
+        while (!S.empty() && S.back() == '\r')
+            S.remove_suffix(1);
+        return DescribeLine(S).Name;
+    };
+    const auto Grow = [&](NameIndex& Index, auto&& HashOf) {
+        if (!Index.Slots.empty() && (Index.Used + 1) * 4 < Index.Slots.size() * 3) return;
+        std::vector<Slot> Old = std::move(Index.Slots);
+        Index.Slots.assign(Old.empty() ? 64 : Old.size() * 2, Slot{});
+        const std::size_t Mask = Index.Slots.size() - 1;
+        for (const Slot& S : Old) {
+            if (S.Line == 0) continue;
+            std::size_t I = static_cast<std::size_t>(HashOf(S)) & Mask;
+            while (Index.Slots[I].Line != 0)
+                I = (I + 1) & Mask;
+            Index.Slots[I] = S;
+        }
+    };
+    const auto SectionHash = [&](const Slot& S) { return FoldedHash(NameOf(S.Line - 1)); };
+    const auto EntryHash = [&](const Slot& S) {
+        return FoldedHash(NameOf(S.Line - 1), FoldedHash(NameOf(S.Other)) * 31);
+    };
+
+    std::uint32_t Header = NoLine; // the header the current line belongs to
+    std::string_view HeaderName;
+    std::uint64_t HeaderHash = 0;
+    Slot* FirstOfName = nullptr; // the section's index slot when this header is its first
+    ForEachLine(All, [&](std::size_t Start, std::string_view Line) {
+        const LineView L = DescribeLine(Line);
+        const auto At = static_cast<std::uint32_t>(Start);
+        if (L.Kind == LineKind::Header) {
+            FirstOfName = nullptr;
+            Header = L.Name.empty() ? NoLine : At;
+            if (Header == NoLine) return;
+            HeaderName = L.Name;
+            HeaderHash = FoldedHash(L.Name);
+            Grow(FSections, SectionHash);
+            const std::size_t I = ProbeFor(FSections.Slots, HeaderHash, [&](const Slot& S) {
+                return SameIniName(NameOf(S.Line - 1), L.Name);
+            });
+            if (FSections.Slots[I].Line == 0) {
+                FSections.Slots[I] = Slot{At + 1, At};
+                ++FSections.Used;
+                FirstOfName = &FSections.Slots[I];
+            }
+        } else if (L.Kind == LineKind::Entry && Header != NoLine) {
+            if (FirstOfName != nullptr) FirstOfName->Other = At;
+            Grow(FEntries, EntryHash);
+            const std::size_t I =
+                ProbeFor(FEntries.Slots, FoldedHash(L.Name, HeaderHash * 31), [&](const Slot& S) {
+                    return SameIniName(NameOf(S.Line - 1), L.Name) &&
+                           SameIniName(NameOf(S.Other), HeaderName);
+                });
+            if (FEntries.Slots[I].Line == 0) {
+                FEntries.Slots[I] = Slot{At + 1, Header};
+                ++FEntries.Used;
+            }
+        }
+    });
+}
+
+const IniText::Slot* IniText::FindSection(std::string_view Section) const {
+    if (FSections.Slots.empty()) return nullptr;
+    const std::string_view All = FText;
+    const std::size_t I =
+        ProbeFor(FSections.Slots, FoldedHash(Trimmed(Section)), [&](const Slot& S) {
+            const auto End = All.find('\n', S.Line - 1);
+            return SameIniName(
+                DescribeLine(All.substr(S.Line - 1,
+                                        End == std::string_view::npos ? End : End - (S.Line - 1)))
+                    .Name,
+                Section);
+        });
+    return FSections.Slots[I].Line != 0 ? &FSections.Slots[I] : nullptr;
+}
+
+const IniText::Slot* IniText::FindEntry(std::string_view Section, std::string_view Key) const {
+    if (FEntries.Slots.empty()) return nullptr;
+    const std::string_view All = FText;
+    const auto NameOf = [All](std::size_t Start) {
+        const auto End = All.find('\n', Start);
+        std::string_view S = All.substr(Start, End == std::string_view::npos ? End : End - Start);
+        while (!S.empty() && S.back() == '\r')
+            S.remove_suffix(1);
+        return DescribeLine(S).Name;
+    };
+    const std::uint64_t Hash = FoldedHash(Trimmed(Key), FoldedHash(Trimmed(Section)) * 31);
+    const std::size_t I = ProbeFor(FEntries.Slots, Hash, [&](const Slot& S) {
+        return SameIniName(NameOf(S.Line - 1), Key) && SameIniName(NameOf(S.Other), Section);
+    });
+    return FEntries.Slots[I].Line != 0 ? &FEntries.Slots[I] : nullptr;
+}
+
+std::string IniText::ValueAt(std::uint32_t Line) const {
+    const std::string_view All = FText;
+    const auto End = All.find('\n', Line);
+    std::string_view S = All.substr(Line, End == std::string_view::npos ? End : End - Line);
+    while (!S.empty() && S.back() == '\r')
+        S.remove_suffix(1);
+    return std::string(S.substr(DescribeLine(S).ValuePos));
+}
+
 std::string IniText::Serialise() const {
-    std::string Out(FUtf8Bom ? Utf8Bom : std::string_view());
-    for (const Line& L : FLines) {
-        Out += L.Text;
+    std::string Out;
+    Out.reserve(FText.size() + FLineEnd.size() + 64 * FWritten.size());
+    if (FUtf8Bom) Out += Utf8Bom;
+    const auto EntryLine = [&](std::size_t Index) {
+        const Written& W = FWritten[Index];
+        ((Out += W.Key) += '=') += W.Value;
         Out += FLineEnd;
+    };
+    auto Replaced = FReplaced.begin();
+    auto Inserted = FInsertedAfter.begin();
+    ForEachLine(FText, [&](std::size_t Start, std::string_view Line) {
+        if (Replaced != FReplaced.end() && Replaced->first == Start) {
+            Out += Line.substr(0, DescribeLine(Line).ValuePos);
+            Out += FWritten[Replaced->second].Value;
+            ++Replaced;
+        } else {
+            Out += Line;
+        }
+        Out += FLineEnd;
+        if (Inserted != FInsertedAfter.end() && Inserted->first == Start) {
+            for (const std::size_t Index : Inserted->second)
+                EntryLine(Index);
+            ++Inserted;
+        }
+    });
+    bool Blank = FEndsWithBlankLine;
+    for (const NewSection& S : FNewSections) {
+        if (!Blank) Out += FLineEnd;
+        ((Out += '[') += S.Name) += ']';
+        Out += FLineEnd;
+        for (const std::size_t Index : S.Entries)
+            EntryLine(Index);
+        Blank = false;
     }
     return Out;
 }
 
-std::size_t IniText::FindHeader(std::string_view Section) const {
-    for (std::size_t I = 0; I < FLines.size(); ++I)
-        if (FLines[I].Kind == LineKind::Header && !FLines[I].Name.empty() &&
-            SameIniName(FLines[I].Name, Section))
-            return I;
-    return FLines.size();
-}
-
 bool IniText::SectionExists(std::string_view Section) const {
-    return FindHeader(Section) < FLines.size();
+    if (FindSection(Section) != nullptr) return true;
+    for (const NewSection& S : FNewSections)
+        if (SameIniName(S.Name, Section)) return true;
+    return false;
 }
 
 std::optional<std::string> IniText::Read(std::string_view Section, std::string_view Key) const {
-    bool Inside = false;
-    for (const Line& L : FLines) {
-        if (L.Kind == LineKind::Header)
-            Inside = !L.Name.empty() && SameIniName(L.Name, Section);
-        else if (Inside && L.Kind == LineKind::Entry && SameIniName(L.Name, Key))
-            return L.Text.substr(L.ValuePos);
+    if (!FWritten.empty()) {
+        const auto Found = FWrittenByName.find(WrittenName(Section, Key));
+        if (Found != FWrittenByName.end()) return FWritten[Found->second].Value;
     }
+    if (const Slot* Entry = FindEntry(Section, Key)) return ValueAt(Entry->Line - 1);
     return std::nullopt;
 }
 
@@ -213,32 +361,29 @@ bool IniText::Write(std::string_view Section, std::string_view Key, std::string_
             return false;
         }
     }
-    bool Inside = false;
-    for (Line& L : FLines) {
-        if (L.Kind == LineKind::Header) {
-            Inside = !L.Name.empty() && SameIniName(L.Name, Section);
-        } else if (Inside && L.Kind == LineKind::Entry && SameIniName(L.Name, Key)) {
-            L.Text.replace(L.ValuePos, std::string::npos, Value);
-            return true;
-        }
-    }
-
-    std::string NewText = std::string(Key) + "=" + std::string(Value);
-    const std::size_t Header = FindHeader(Section);
-    if (Header == FLines.size()) {
-        if (!FLines.empty() && !Trimmed(FLines.back().Text).empty())
-            FLines.push_back(ParseLine(std::string()));
-        FLines.push_back(ParseLine("[" + std::string(Section) + "]"));
-        FLines.push_back(ParseLine(std::move(NewText)));
+    const std::string Name = WrittenName(Section, Key);
+    if (const auto Found = FWrittenByName.find(Name); Found != FWrittenByName.end()) {
+        FWritten[Found->second].Value = Value;
         return true;
     }
-    // After the section's last entry, so comments and blank lines that lead into the next
-    // section stay with it.
-    std::size_t InsertAt = Header + 1;
-    for (std::size_t I = Header + 1; I < FLines.size() && FLines[I].Kind != LineKind::Header; ++I)
-        if (FLines[I].Kind == LineKind::Entry) InsertAt = I + 1;
-    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(InsertAt),
-                  ParseLine(std::move(NewText)));
+    const std::size_t Index = FWritten.size();
+    if (const Slot* Entry = FindEntry(Section, Key)) {
+        FWritten.push_back({std::string(Key), std::string(Value), Entry->Line - 1});
+        FReplaced[Entry->Line - 1] = Index;
+    } else if (const Slot* Header = FindSection(Section)) {
+        // After the section's last entry, so comments and blank lines that lead into the next
+        // section stay with it.
+        FWritten.push_back({std::string(Key), std::string(Value), NoLine});
+        FInsertedAfter[Header->Other].push_back(Index);
+    } else {
+        FWritten.push_back({std::string(Key), std::string(Value), NoLine});
+        auto S = std::find_if(FNewSections.begin(), FNewSections.end(),
+                              [&](const NewSection& N) { return SameIniName(N.Name, Section); });
+        if (S == FNewSections.end())
+            S = FNewSections.insert(FNewSections.end(), NewSection{std::string(Section), {}});
+        S->Entries.push_back(Index);
+    }
+    FWrittenByName.emplace(Name, Index);
     return true;
 }
 
@@ -248,141 +393,42 @@ bool IniText::AddSection(std::string_view Section, std::string& Error) {
         return false;
     }
     if (SectionExists(Section)) return true;
-    if (!FLines.empty() && !Trimmed(FLines.back().Text).empty())
-        FLines.push_back(ParseLine(std::string()));
-    FLines.push_back(ParseLine("[" + std::string(Section) + "]"));
+    FNewSections.push_back(NewSection{std::string(Section), {}});
     return true;
 }
 
+namespace {
+
+void AddOnce(std::vector<std::string>& Names, std::string_view Name) {
+    for (const auto& N : Names)
+        if (SameIniName(N, Name)) return;
+    Names.emplace_back(Name);
+}
+
+} // namespace
+
 std::vector<std::string> IniText::SectionNames() const {
     std::vector<std::string> Names;
-    for (const Line& L : FLines) {
-        if (L.Kind != LineKind::Header || L.Name.empty()) continue;
-        bool Seen = false;
-        for (const auto& N : Names)
-            Seen = Seen || SameIniName(N, L.Name);
-        if (!Seen) Names.push_back(L.Name);
-    }
+    const std::string Text = Serialise();
+    ForEachLine(Text, [&](std::size_t, std::string_view Line) {
+        const LineView L = DescribeLine(Line);
+        if (L.Kind == LineKind::Header && !L.Name.empty()) AddOnce(Names, L.Name);
+    });
     return Names;
 }
 
 std::vector<std::string> IniText::KeyNames(std::string_view Section) const {
     std::vector<std::string> Names;
     bool Inside = false;
-    for (const Line& L : FLines) {
-        if (L.Kind == LineKind::Header) {
+    const std::string Text = Serialise();
+    ForEachLine(Text, [&](std::size_t, std::string_view Line) {
+        const LineView L = DescribeLine(Line);
+        if (L.Kind == LineKind::Header)
             Inside = !L.Name.empty() && SameIniName(L.Name, Section);
-        } else if (Inside && L.Kind == LineKind::Entry) {
-            bool Seen = false;
-            for (const auto& N : Names)
-                Seen = Seen || SameIniName(N, L.Name);
-            if (!Seen) Names.push_back(L.Name);
-        }
-    }
+        else if (Inside && L.Kind == LineKind::Entry)
+            AddOnce(Names, L.Name);
+    });
     return Names;
-}
-
-// --- files ---
-
-TextFileContents ReadTextFile(const std::string& Path) {
-    TextFileContents Result;
-    const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0) {
-        const int Error = errno;
-        if (Error == ENOENT || Error == ENOTDIR) return Result;
-        Result.State = TextFileState::Failed;
-        Result.Error = "Cannot read \"" + Path + "\": " + ErrnoText(Error);
-        return Result;
-    }
-    struct stat Info {};
-    std::string Problem;
-    if (::fstat(Fd, &Info) != 0)
-        Problem = ErrnoText(errno);
-    else if (!S_ISREG(Info.st_mode))
-        Problem = "not a regular file";
-    else if (Info.st_size > MaxTextFileSize)
-        Problem = "the file is too large";
-    std::string Text;
-    char Buffer[16384];
-    while (Problem.empty()) {
-        const ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
-        if (Got < 0 && errno == EINTR) continue;
-        if (Got < 0)
-            Problem = ErrnoText(errno);
-        else if (Got == 0)
-            break;
-        else if (Text.size() + static_cast<std::size_t>(Got) > MaxTextFileSize)
-            Problem = "the file is too large";
-        else
-            Text.append(Buffer, static_cast<std::size_t>(Got));
-    }
-    ::close(Fd);
-    if (!Problem.empty()) {
-        Result.State = TextFileState::Failed;
-        Result.Error = "Cannot read \"" + Path + "\": " + Problem;
-        return Result;
-    }
-    Result.State = TextFileState::Read;
-    Result.Text = std::move(Text);
-    return Result;
-}
-
-bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std::string& Error) {
-    const auto Fail = [&](const std::string& Why) {
-        Error = "Cannot write \"" + Path + "\": " + Why;
-        return false;
-    };
-    if (Path.empty()) return Fail("no file name");
-
-    // Replace what a link points at, not the link: settings kept elsewhere stay linked.
-    std::string Target = Path;
-    struct stat Info {};
-    if (::lstat(Path.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode)) {
-        if (char* Real = ::realpath(Path.c_str(), nullptr)) {
-            Target = Real;
-            std::free(Real);
-        }
-    }
-    mode_t Mode = S_IRUSR | S_IWUSR;
-    if (::stat(Target.c_str(), &Info) == 0) {
-        if (S_ISDIR(Info.st_mode)) return Fail("it is a folder");
-        Mode = Info.st_mode & 0777;
-    }
-
-    const std::string Folder = FolderOf(Target);
-    // Leaves room for the suffix within the longest file name a folder accepts.
-    std::string Template = (Folder == "/" ? std::string() : Folder) + "/." +
-                           BaseNameOf(Target).substr(0, 200) + ".tmp-XXXXXX";
-    const int Fd = ::mkostemp(Template.data(), O_CLOEXEC);
-    if (Fd < 0) return Fail(ErrnoText(errno));
-
-    int WriteError = 0;
-    if (::fchmod(Fd, Mode) != 0)
-        WriteError = errno;
-    else if (WriteAll(Fd, Text, WriteError) && ::fsync(Fd) != 0)
-        WriteError = errno;
-    if (::close(Fd) != 0 && WriteError == 0) WriteError = errno;
-    if (WriteError == 0 && ::rename(Template.c_str(), Target.c_str()) != 0) WriteError = errno;
-    if (WriteError != 0) {
-        ::unlink(Template.c_str());
-        return Fail(ErrnoText(WriteError));
-    }
-    SyncFolder(Folder);
-    return true;
-}
-
-bool CreateFolderPath(const std::string& Path) {
-    std::string Folder = Path;
-    while (Folder.size() > 1 && Folder.back() == '/')
-        Folder.pop_back();
-    if (Folder.empty()) return false;
-    struct stat Info {};
-    if (::stat(Folder.c_str(), &Info) == 0) return S_ISDIR(Info.st_mode);
-    const auto Slash = Folder.rfind('/');
-    if (Slash != std::string::npos && Slash > 0 && !CreateFolderPath(Folder.substr(0, Slash)))
-        return false;
-    if (::mkdir(Folder.c_str(), S_IRWXU) == 0) return true;
-    return errno == EEXIST && ::stat(Folder.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
 }
 
 } // namespace platform

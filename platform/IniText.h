@@ -1,5 +1,5 @@
-// The INI text format shared by the settings files and the per-user registry stand-in, and the
-// file helpers that read it and replace it safely.
+// The INI text format shared by the settings files and the per-user registry stand-in (the
+// file helpers that read and replace it safely come with it).
 //
 // Format: "[Section]" lines open a section; "Key=Value" lines inside a section are its entries.
 // Section and key names are matched without regard to ASCII letter case and to blanks around
@@ -10,7 +10,11 @@
 // a file keeps every line it does not change, in its order.
 #pragma once
 
+#include "TextFiles.h"
+
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +36,8 @@ public:
     IniText() = default;
     // Never fails: every line of Text ends up somewhere, malformed ones as opaque lines.
     static IniText Parse(std::string_view Text);
+    // The same, taking the text over instead of copying it (a whole file need not be held twice).
+    static IniText ParseOwned(std::string Text);
     // The lines again, with the line ending the parsed text used ("\n" for a new text).
     std::string Serialise() const;
 
@@ -51,44 +57,48 @@ public:
     std::vector<std::string> KeyNames(std::string_view Section) const;
 
 private:
-    enum class LineKind { Opaque, Comment, Header, Entry };
-    struct Line {
-        std::string Text; // as read, without its line ending
-        LineKind Kind = LineKind::Opaque;
-        std::string Name;         // section or key name, trimmed
-        std::size_t ValuePos = 0; // entries: where the value starts in Text
+    // A file may hold millions of lines, so the text stays one block as read: the index holds
+    // the line offsets of each section's first header and each key's first entry, and what is
+    // written is kept apart and merged in by Serialise.
+    struct Slot {
+        std::uint32_t Line = 0; // offset of the line + 1; 0 for a free slot
+        std::uint32_t Other =
+            0; // entries: their header's offset; headers: the line new keys follow
     };
+    // Open addressing over names read from the text itself: a few bytes a distinct name.
+    struct NameIndex {
+        std::vector<Slot> Slots;
+        std::size_t Used = 0;
+    };
+    // A value written: replacing the base entry at BaseLine, or a new line Key=Value.
+    struct Written {
+        std::string Key;
+        std::string Value;
+        std::uint32_t BaseLine = NoLine;
+    };
+    struct NewSection {
+        std::string Name;
+        std::vector<std::size_t> Entries; // indexes into FWritten
+    };
+    static constexpr std::uint32_t NoLine = 0xFFFFFFFF;
 
-    static Line ParseLine(std::string Text);
-    // Index of the first header of that section, or Lines.size().
-    std::size_t FindHeader(std::string_view Section) const;
+    void BuildIndex();
+    const Slot* FindSection(std::string_view Section) const;
+    const Slot* FindEntry(std::string_view Section, std::string_view Key) const;
+    std::string ValueAt(std::uint32_t Line) const;
 
-    std::vector<Line> FLines;
+    std::string FText; // as parsed, byte-order mark and all
     std::string FLineEnd = "\n";
     bool FUtf8Bom = false;
+    bool FEndsWithBlankLine = true; // true for no lines: nothing to keep apart from
+    NameIndex FSections;
+    NameIndex FEntries;
+
+    std::vector<Written> FWritten;
+    std::map<std::string, std::size_t> FWrittenByName;                // folded "section\nkey"
+    std::map<std::uint32_t, std::size_t> FReplaced;                   // base entry line -> write
+    std::map<std::uint32_t, std::vector<std::size_t>> FInsertedAfter; // base line -> new entries
+    std::vector<NewSection> FNewSections;
 };
-
-enum class TextFileState { Missing, Read, Failed };
-
-struct TextFileContents {
-    TextFileState State = TextFileState::Missing;
-    std::string Text;  // empty unless State is Read
-    std::string Error; // why the file could not be read (State Failed)
-};
-
-// Reads a whole settings file. A file that does not exist is Missing (not an error); one that
-// exists but cannot be read, is no regular file or is implausibly large is Failed.
-TextFileContents ReadTextFile(const std::string& Path);
-
-// Replaces Path with Text whole: writes a temporary file in the same folder, flushes it to the
-// disk and renames it over Path, so a crash or a full disk leaves either the old or the new
-// file, never a mix. A new file is readable by its owner only; an existing file keeps its
-// permissions, and a symbolic link is followed. False (with Error set, and the old file
-// untouched) on failure.
-bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std::string& Error);
-
-// Creates Path and any missing parent folders, private to the owner. True when Path is a folder
-// afterwards.
-bool CreateFolderPath(const std::string& Path);
 
 } // namespace platform

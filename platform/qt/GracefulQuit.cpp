@@ -32,6 +32,12 @@ extern "C" void OnTerminationSignal(int Signal) {
     [[maybe_unused]] const ssize_t Written = ::write(SignalPipe[0], &Byte, 1);
 }
 
+extern "C" void OnTerminationSignalExit(int Signal) {
+    ::_exit(128 + Signal);
+}
+
+const int TerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 } // namespace
 
 void QuitOnTerminationSignals(QObject* Owner) {
@@ -48,7 +54,15 @@ void QuitOnTerminationSignals(QObject* Owner) {
     Action.sa_handler = OnTerminationSignal;
     sigemptyset(&Action.sa_mask);
     Action.sa_flags = SA_RESTART;
-    for (const int Signal : {SIGTERM, SIGHUP, SIGINT})
+    for (const int Signal : TerminationSignals)
+        ::sigaction(Signal, &Action, nullptr);
+}
+
+void ExitOnTerminationSignals() {
+    struct sigaction Action {};
+    Action.sa_handler = OnTerminationSignalExit;
+    sigemptyset(&Action.sa_mask);
+    for (const int Signal : TerminationSignals)
         ::sigaction(Signal, &Action, nullptr);
 }
 

@@ -9,5 +9,8 @@ namespace platform {
 // Installs the handlers; the quit is delivered to the event loop through a pipe, since a signal
 // handler may do almost nothing itself.
 void QuitOnTerminationSignals(QObject* Owner);
+// From now on the same signals end the process at once, for when there is nothing left to save
+// (a modal box on the way out would otherwise hold the program up).
+void ExitOnTerminationSignals();
 
 } // namespace platform

@@ -469,6 +469,11 @@ TEST_P(CalcWindowUnwritableTest, RunsAndReportsWhatCouldNotBeSaved) {
     EXPECT_EQ(DM->FlushSettings(), !GetParam().SettingsLost);
     EXPECT_EQ(DM->StoreCtrl.LastError().empty(), !GetParam().SettingsLost)
         << DM->StoreCtrl.LastError();
+    // The message names the real cause, not "No such file or directory".
+    if (Problem == "FolderIsAFile") {
+        EXPECT_NE(DM->StoreCtrl.LastError().find("\"" + Folder + "\" is a file"), std::string::npos)
+            << DM->StoreCtrl.LastError();
+    }
     DM.reset();
     FullDisk.reset();
 }
@@ -477,7 +482,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, CalcWindowUnwritableTest,
                          ::testing::Values(UnwritableCase{"FolderIsAFile", true, true},
                                            UnwritableCase{"SettingsFileIsAFolder", true, false},
                                            UnwritableCase{"HistoryFileIsAFolder", false, true},
-                                           UnwritableCase{"DiskFull", true, true}),
+                                           // The history was saved when the result came.
+                                           UnwritableCase{"DiskFull", true, false}),
                          testsupport::CaseNamer());
 
 struct TrayCase {

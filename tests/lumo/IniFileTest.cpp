@@ -7,10 +7,12 @@
 #include "ThemeSwitch.h"
 #include "UserRegistry.h"
 
+#include "CaseNames.h"
 #include "StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -179,6 +181,31 @@ TEST(IniTextTest, SurvivesLongLinesAndBinaryJunk) {
     EXPECT_EQ(Text.Read("A", "Long")->size(), std::size_t{1} << 20);
     EXPECT_EQ(Text.Read("A", "After"), "1");
     EXPECT_EQ(IniText::Parse(Text.Serialise()).Serialise(), Text.Serialise());
+}
+
+TEST(IniTextTest, ManySectionsAndKeysAreFoundAsTheFirstEntryWins) {
+    // Enough distinct names to make the index grow several times, with sections repeated.
+    std::string Text;
+    for (int I = 0; I < 3000; ++I) {
+        if (I % 7 == 0) Text += "[S" + std::to_string(I % 5) + "]\n";
+        Text += "K" + std::to_string(I % 1000) + "=" + std::to_string(I) + "\n";
+    }
+    IniText Ini = IniText::Parse(Text);
+    EXPECT_EQ(Ini.Read("S0", "K0"), "0");
+    EXPECT_EQ(Ini.Read("s3", "k10"), "1010"); // the first K10 of a section S3 comes in round two
+    EXPECT_EQ(Ini.Read("S4", "K999"), "999");
+    EXPECT_EQ(Ini.Read("S4", "K1000"), std::nullopt);
+    EXPECT_EQ(Ini.SectionNames().size(), 5u);
+
+    std::string Error;
+    ASSERT_TRUE(Ini.Write("S0", "New", "n", Error));
+    ASSERT_TRUE(Ini.Write("S3", "K10", "changed", Error));
+    const std::string Out = Ini.Serialise();
+    // The new key ends the first [S0], before the header that follows it.
+    EXPECT_NE(Out.find("K6=6\nNew=n\n[S2]\n"), std::string::npos);
+    EXPECT_NE(Out.find("K10=changed\n"), std::string::npos);
+    EXPECT_EQ(Out.size(), Text.size() + 6 + 7 - 4);
+    EXPECT_EQ(IniText::Parse(Out).Read("S3", "K10"), "changed");
 }
 
 // --- files ---
@@ -404,4 +431,166 @@ TEST_F(UserRegistryTest, ThemeSwitchReadsTheCurrentUsersKey) {
 
     ASSERT_TRUE(Reg.WriteValue(Key, "ThemeActive", "1"));
     EXPECT_TRUE(lumo::VisualThemesActive());
+}
+
+TEST_F(IniFileTest, ReadOnlyFileIsLockedAndNeverReplaced) {
+    // The mode bits decide, so the lock holds for root too.
+    const std::string Path = Dir / "locked.ini";
+    WriteFile(Path, "[Properties]\nDecimals=2\n");
+    chmod(Path.c_str(), 0444);
+    const ino_t Before = storetest::InodeOf(Path);
+
+    std::string Error;
+    EXPECT_FALSE(platform::WriteTextFileAtomically(Path, "[Properties]\nDecimals=5\n", Error));
+    EXPECT_NE(Error.find("read-only"), std::string::npos) << Error;
+
+    lumo::TVekIniFile Ini(Path, true);
+    EXPECT_EQ(Ini.ReadString("Properties", "Decimals", ""), "2");
+    ASSERT_TRUE(Ini.WriteString("Properties", "Decimals", "5"));
+    EXPECT_FALSE(Ini.Flush());
+    EXPECT_NE(Ini.LastError().find("read-only"), std::string::npos) << Ini.LastError();
+
+    EXPECT_EQ(ReadFile(Path), "[Properties]\nDecimals=2\n");
+    EXPECT_EQ(storetest::InodeOf(Path), Before);
+    EXPECT_EQ(storetest::ModeOf(Path), 0444u);
+    EXPECT_EQ(FolderEntries(Dir.Path()), std::vector<std::string>{"locked.ini"});
+}
+
+struct SpecialFileCase {
+    const char* Name;
+    void (*Make)(const std::string& Path, const std::string& Folder);
+};
+
+std::string CaseName(const SpecialFileCase& C) {
+    return C.Name;
+}
+void PrintTo(const SpecialFileCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+class SpecialFileTest : public IniFileTest,
+                        public ::testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(SpecialFileTest, IsReportedWithoutBlockingAndNeverReplaced) {
+    const std::string Path = Dir / "settings.ini";
+    GetParam().Make(Path, Dir.Path());
+    const auto Type = std::filesystem::symlink_status(Path).type();
+
+    platform::TextFileContents Contents;
+    {
+        storetest::PipeHangGuard Guard(Dir / "fifo", std::chrono::seconds(5));
+        Contents = platform::ReadTextFile(Path);
+        lumo::TVekIniFile Ini(Path, true);
+        ASSERT_TRUE(Ini.WriteString("Properties", "Decimals", "5"));
+        EXPECT_FALSE(Ini.Flush());
+        EXPECT_NE(Ini.LastError().find("not a regular file"), std::string::npos) << Ini.LastError();
+        ASSERT_FALSE(Guard.Fired()) << "opening the file blocked";
+    }
+    EXPECT_EQ(Contents.State, platform::TextFileState::Failed);
+    EXPECT_NE(Contents.Error.find("not a regular file"), std::string::npos) << Contents.Error;
+
+    std::string Error;
+    EXPECT_FALSE(platform::WriteTextFileAtomically(Path, "[A]\nX=1\n", Error));
+    EXPECT_FALSE(Error.empty());
+    EXPECT_EQ(std::filesystem::symlink_status(Path).type(), Type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SpecialFileTest,
+    ::testing::Values(SpecialFileCase{"NamedPipe",
+                                      [](const std::string& Path, const std::string& Folder) {
+                                          ASSERT_EQ(mkfifo(Path.c_str(), 0600), 0);
+                                          // Where the hang guard finds the pipe.
+                                          std::filesystem::create_symlink(Path, Folder + "/fifo");
+                                      }},
+                      SpecialFileCase{"LinkToNamedPipe",
+                                      [](const std::string& Path, const std::string& Folder) {
+                                          ASSERT_EQ(mkfifo((Folder + "/fifo").c_str(), 0600), 0);
+                                          std::filesystem::create_symlink("fifo", Path);
+                                      }},
+                      SpecialFileCase{"LinkToDevNull",
+                                      [](const std::string& Path, const std::string&) {
+                                          std::filesystem::create_symlink("/dev/null", Path);
+                                      }}),
+    testsupport::CaseNamer());
+
+TEST_F(IniFileTest, LinksAreWrittenThroughToTheirTarget) {
+    // As a dotfile manager keeps them: the real files in a repository, relative links at home.
+    std::filesystem::create_directory(Dir / "repo");
+    std::filesystem::create_directory(Dir / "home");
+    const std::string Target = Dir / "repo/jo.cfg";
+    WriteFile(Target, "[A]\nX=1\n");
+    chmod(Target.c_str(), 0640);
+    std::filesystem::create_symlink("../repo/jo.cfg", Dir / "home/jo.cfg");
+    std::filesystem::create_symlink("../repo/new.cfg", Dir / "home/dangling.cfg");
+
+    std::string Error;
+    ASSERT_TRUE(platform::WriteTextFileAtomically(Dir / "home/jo.cfg", "[A]\nX=2\n", Error))
+        << Error;
+    ASSERT_TRUE(platform::WriteTextFileAtomically(Dir / "home/dangling.cfg", "[A]\nX=3\n", Error))
+        << Error;
+
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir / "home/jo.cfg"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir / "home/dangling.cfg"));
+    EXPECT_EQ(ReadFile(Target), "[A]\nX=2\n");
+    EXPECT_EQ(storetest::ModeOf(Target), 0640u);
+    EXPECT_EQ(ReadFile(Dir / "repo/new.cfg"), "[A]\nX=3\n");
+    EXPECT_EQ(storetest::ModeOf(Dir / "repo/new.cfg"), 0600u);
+    // The temporary files were made beside the targets and are gone.
+    EXPECT_EQ(FolderEntries(Dir / "repo"), (std::vector<std::string>{"jo.cfg", "new.cfg"}));
+    EXPECT_EQ(FolderEntries(Dir / "home"), (std::vector<std::string>{"dangling.cfg", "jo.cfg"}));
+    // A missing file behind a link reads as missing, not as an error.
+    std::filesystem::create_symlink("../repo/nowhere.cfg", Dir / "home/nowhere.cfg");
+    EXPECT_EQ(platform::ReadTextFile(Dir / "home/nowhere.cfg").State,
+              platform::TextFileState::Missing);
+}
+
+TEST_F(IniFileTest, StaleTemporaryFilesOfOurPatternAreRemoved) {
+    const auto Age = [&](const std::string& Name, std::chrono::seconds Seconds) {
+        WriteFile(Dir / Name, "partial");
+        const auto When = std::filesystem::file_time_type::clock::now() - Seconds;
+        std::filesystem::last_write_time(Dir / Name, When);
+    };
+    using std::chrono::seconds;
+    Age(".jo.cfg.tmp-a1B2c3", seconds(120));     // killed during a save: goes
+    Age(".jo-alt.cfg.tmp-Zz9yX8", seconds(600)); // goes
+    Age(".jo.cfg.tmp-q1w2e3", seconds(5));       // a save that may still be running: stays
+    Age("jo.cfg.tmp-a1B2c3", seconds(600));      // not hidden: not ours
+    Age(".jo.cfg.tmp-a1B2", seconds(600));       // not our suffix
+    Age("jo.cfg", seconds(600));
+    std::filesystem::create_directory(Dir / ".dir.tmp-abcdef");
+    std::filesystem::create_symlink(Dir / "jo.cfg", Dir / ".link.tmp-abcdef");
+
+    platform::RemoveStaleTemporaryFiles(Dir.Path(), std::chrono::minutes(1));
+    EXPECT_EQ(FolderEntries(Dir.Path()),
+              (std::vector<std::string>{".dir.tmp-abcdef", ".jo.cfg.tmp-a1B2", ".jo.cfg.tmp-q1w2e3",
+                                        ".link.tmp-abcdef", "jo.cfg", "jo.cfg.tmp-a1B2c3"}));
+}
+
+TEST_F(IniFileTest, FolderCreationIsPrivateAndNamesWhatIsInTheWay) {
+    std::string Error;
+    ASSERT_TRUE(platform::CreateFolderPath(Dir / "a/b/VekCalc", Error)) << Error;
+    EXPECT_EQ(storetest::ModeOf(Dir / "a/b/VekCalc"), 0700u);
+    EXPECT_EQ(storetest::ModeOf(Dir / "a"), 0700u);
+
+    WriteFile(Dir / "file", "x");
+    EXPECT_FALSE(platform::CreateFolderPath(Dir / "file/VekCalc", Error));
+    EXPECT_NE(Error.find("\"" + (Dir / "file") + "\" is a file"), std::string::npos) << Error;
+    // A write into that folder says the same instead of "No such file or directory".
+    EXPECT_FALSE(platform::WriteTextFileAtomically(Dir / "file/VekCalc/jo.cfg", "x", Error));
+    EXPECT_NE(Error.find("\"" + (Dir / "file") + "\" is a file"), std::string::npos) << Error;
+}
+
+TEST_F(IniFileTest, FileAtTheSizeCapIsReadAndOneByteMoreIsNot) {
+    const std::string Path = Dir / "big.cfg";
+    for (const long long Size : {platform::MaxTextFileSize, platform::MaxTextFileSize + 1}) {
+        WriteFile(Path, "");
+        std::filesystem::resize_file(Path, static_cast<std::uintmax_t>(Size)); // sparse: quick
+        const auto Contents = platform::ReadTextFile(Path);
+        const bool Fits = Size <= platform::MaxTextFileSize;
+        EXPECT_EQ(Contents.State,
+                  Fits ? platform::TextFileState::Read : platform::TextFileState::Failed)
+            << Size << ": " << Contents.Error;
+        EXPECT_EQ(Contents.Text.size(), Fits ? static_cast<std::size_t>(Size) : 0u);
+    }
 }
