@@ -1,5 +1,6 @@
 #include "PaperTrailList.h"
 
+#include "LumoContrast.h"
 #include "LumoQtColors.h"
 #include "PaperTrailModel.h"
 
@@ -155,6 +156,12 @@ void TPaperTrailList::SetPaperColour(lumo::TColor Value) {
 void TPaperTrailList::SetPaperFontColour(lumo::TColor Value) {
     if (Value == FPaperFontColour) return;
     FPaperFontColour = Value;
+    ApplyPalette();
+}
+
+void TPaperTrailList::SetAdaptFontColour(bool Value) {
+    if (Value == FAdaptFontColour) return;
+    FAdaptFontColour = Value;
     ApplyPalette();
 }
 
@@ -371,6 +378,9 @@ void TPaperTrailList::ApplyPalette() {
     if (!Back.isValid()) Back = lumo::ColorToQColor(lumo::clInfoBk, App);
     QColor Fore = lumo::ColorToQColor(FPaperFontColour, App);
     if (!Fore.isValid()) Fore = lumo::ColorToQColor(lumo::clInfoText, App);
+    if (FAdaptFontColour)
+        Fore = lumo::ReadableTextColor(
+            Back, Fore, {App.color(QPalette::ToolTipText), App.color(QPalette::Text)});
     QPalette P = palette();
     P.setColor(QPalette::Base, Back);
     P.setColor(QPalette::Text, Fore);

@@ -336,10 +336,16 @@ bool TVekCalcForm::eventFilter(QObject* Watched, QEvent* Event) {
 // ---------------------------------------------------------------------------------------------
 // Displays and clipboard
 
+bool TVekCalcForm::TextColourAdapts(TColor FontColour) {
+    // The factory text colours are desktop colours, except the common keys' black.
+    return IsSystemColor(FontColour) || FontColour == clBlack || FontColour == clDefault;
+}
+
 void TVekCalcForm::SetDisplayColours(TVekCalcDisplay* Display, TColor Colour, TColor FontColour) {
     Display->SetColor(Colour);
     Display->SetBorderColor(Colour);
     Display->SetFontColor(FontColour);
+    Display->SetAdaptFontColor(TextColourAdapts(FontColour));
 }
 
 void TVekCalcForm::SetBackPanelColour(TColor Colour) {
