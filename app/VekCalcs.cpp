@@ -458,7 +458,7 @@ void TVekCalcForm::LastError1Click() {
 }
 
 void TVekCalcForm::ProductInfo1Click() {
-    ShowProductInfo(this, {ToQ(ConfigFolder), ToQ(ProgramFolder)});
+    ShowProductInfo(this, {ToQ(ConfigFolder), ToQ(ProgramFolder)}, &FDM.UICtrl);
 }
 
 void TVekCalcForm::AboutItemClick() {
