@@ -3,7 +3,9 @@
 #include "LumoContrast.h"
 #include "LumoQtColors.h"
 #include "PaperTrailModel.h"
+#include "VekCalcAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPaintEvent>
@@ -56,6 +58,7 @@ int TPaperTrailDelegate::TextLeft(const QFontMetrics& Metrics, const QString& Te
 }
 
 TPaperTrailList::TPaperTrailList(QWidget* Parent) : QAbstractItemView(Parent) {
+    InstallCalcAccessibility();
     FModel = new TPaperTrailModel(this);
     setModel(FModel);
     setItemDelegate(new TPaperTrailDelegate(this));
@@ -89,12 +92,27 @@ void TPaperTrailList::AddPaperLine(const QString& Text) {
     FModel->Append(Text);
     setCurrentIndex(FModel->index(FModel->Count() - 1));
     scrollToBottom();
+    AnnounceLines();
+}
+
+void TPaperTrailList::AnnounceLines() {
+    // The lines moved up and a new one is selected: a reader re-reads the list and says the
+    // new line, as it does for a list box that gains an item.
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent Reordered(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&Reordered);
+    if (const int Row = SelectedIndex(); Row >= 0) {
+        QAccessibleEvent Selected(this, QAccessible::Selection);
+        Selected.setChild(Row);
+        QAccessible::updateAccessibility(&Selected);
+    }
 }
 
 void TPaperTrailList::ClearPaper() {
     FModel->Clear();
     for (int I = 0; I < PaperVisibleLines; ++I)
         FModel->Append(QString());
+    AnnounceLines();
 }
 
 void TPaperTrailList::CopySelected() const {

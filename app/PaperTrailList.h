@@ -142,6 +142,8 @@ protected:
 private:
     // Items that fit wholly in the viewport (at least one).
     int FullyVisibleItems() const;
+    // Tells an active screen reader that the lines changed.
+    void AnnounceLines();
     void UpdateItemHeight();
     void ApplyPalette();
 

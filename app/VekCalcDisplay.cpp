@@ -2,6 +2,7 @@
 
 #include "LumoContrast.h"
 #include "LumoQtColors.h"
+#include "VekCalcAccessible.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -10,14 +11,18 @@ namespace vekcalc {
 
 TVekCalcDisplay::TVekCalcDisplay(QWidget* Parent) : QFrame(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallCalcAccessibility();
 }
 
 void TVekCalcDisplay::SetCaption(const QString& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
-    // Screen readers hear the new value like a label's text.
-    setAccessibleDescription(Value);
     update();
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent ValueChanged(this, Value);
+    QAccessible::updateAccessibility(&ValueChanged);
+    QAccessibleEvent NameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&NameChanged);
 }
 
 void TVekCalcDisplay::SetColor(lumo::TColor Value) {

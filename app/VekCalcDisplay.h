@@ -10,9 +10,13 @@
 namespace vekcalc {
 
 class TVekCalcDisplay : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TVekCalcDisplay(QWidget* Parent = nullptr);
 
+    // The text shown. A change is announced to screen readers, which name the display by its
+    // accessible name and this text together.
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& Value);
 
