@@ -361,6 +361,26 @@ void TPaperTrailList::paintEvent(QPaintEvent* Event) {
         if (Item == Current && hasFocus()) ItemOption.state |= QStyle::State_HasFocus;
         Delegate->paint(&Painter, ItemOption, Item);
     }
+    if (hasFocus()) {
+        // The keyboard is on the list (arrows pick a line): a ring round the paper says so.
+        const QColor Ring =
+            lumo::FocusRingColor(viewport()->palette().color(QPalette::Base), palette());
+        const QRect R = viewport()->rect();
+        Painter.fillRect(R.left(), R.top(), R.width(), 2, Ring);
+        Painter.fillRect(R.left(), R.bottom() - 1, R.width(), 2, Ring);
+        Painter.fillRect(R.left(), R.top(), 2, R.height(), Ring);
+        Painter.fillRect(R.right() - 1, R.top(), 2, R.height(), Ring);
+    }
+}
+
+void TPaperTrailList::focusInEvent(QFocusEvent* Event) {
+    QAbstractItemView::focusInEvent(Event);
+    viewport()->update();
+}
+
+void TPaperTrailList::focusOutEvent(QFocusEvent* Event) {
+    QAbstractItemView::focusOutEvent(Event);
+    viewport()->update();
 }
 
 void TPaperTrailList::changeEvent(QEvent* Event) {

@@ -138,6 +138,8 @@ protected:
     void scrollContentsBy(int DX, int DY) override;
     void paintEvent(QPaintEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     // Items that fit wholly in the viewport (at least one).

@@ -37,4 +37,12 @@ QColor ReadableTextColor(const QColor& Background, const QColor& Preferred,
     return ContrastRatio(Black, Background) >= ContrastRatio(White, Background) ? Black : White;
 }
 
+QColor FocusRingColor(const QColor& Background, const QPalette& Palette) {
+    for (const QPalette::ColorRole Role : {QPalette::Highlight, QPalette::WindowText}) {
+        const QColor Candidate = Palette.color(QPalette::Active, Role);
+        if (ContrastRatio(Candidate, Background) >= MinGraphicContrast) return Candidate;
+    }
+    return ReadableTextColor(Background, QColor());
+}
+
 } // namespace lumo

@@ -120,6 +120,32 @@ TEST_P(CalcWindowContrastTest, AColourTheUserChoseIsKept) {
     EXPECT_EQ(Find<vekcalc::TVekCalcDisplay>("MemoryDisplay")->TextColor(), QColor(0, 0, 128));
 }
 
+TEST_P(CalcWindowContrastTest, KeyboardFocusShowsOnTheBackPanelAndThePaperTrail) {
+    StartUnder({{"XP Buttons", GetParam().XPButtons ? "1" : "0"}});
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    auto* Back = Find<QWidget>("CalcPanel");
+    vekcalc::TPaperTrailList* List = Paper();
+    const QColor BackFace = Back->palette().color(Back->backgroundRole());
+    const QColor PaperFace = List->palette().color(QPalette::Base);
+    // A point on the back panel's edge and one on the paper's, clear of every line.
+    const auto BackEdge = [&] { return Back->grab().toImage().pixelColor(0, Back->height() / 2); };
+    const auto PaperEdge = [&] { return List->viewport()->grab().toImage().pixelColor(0, 5); };
+
+    Back->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(Back->hasFocus());
+    EXPECT_GE(ContrastRatio(BackEdge(), BackFace), lumo::MinGraphicContrast);
+    EXPECT_EQ(PaperEdge(), PaperFace);
+
+    List->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(List->hasFocus());
+    EXPECT_GE(ContrastRatio(PaperEdge(), PaperFace), lumo::MinGraphicContrast);
+    EXPECT_LT(ContrastRatio(BackEdge(), BackFace), lumo::MinGraphicContrast);
+    SaveArtefact(*Form, "calculator-" + CaseName(GetParam()) + "-paper-focus.png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, CalcWindowContrastTest,
                          ::testing::Values(ContrastCase{TDesktopLook::Light, true},
                                            ContrastCase{TDesktopLook::Light, false},
