@@ -1,8 +1,11 @@
 #include "PaperTrailList.h"
 
+#include "LumoContrast.h"
 #include "LumoQtColors.h"
 #include "PaperTrailModel.h"
+#include "VekCalcAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -57,6 +60,7 @@ int TPaperTrailDelegate::TextLeft(const QFontMetrics& Metrics, const QString& Te
 }
 
 TPaperTrailList::TPaperTrailList(QWidget* Parent) : QAbstractItemView(Parent) {
+    InstallCalcAccessibility();
     FModel = new TPaperTrailModel(this);
     setModel(FModel);
     setItemDelegate(new TPaperTrailDelegate(this));
@@ -92,12 +96,27 @@ void TPaperTrailList::AddPaperLine(const QString& Text) {
     FModel->Append(Text);
     setCurrentIndex(FModel->index(FModel->Count() - 1));
     scrollToBottom();
+    AnnounceLines();
+}
+
+void TPaperTrailList::AnnounceLines() {
+    // The lines moved up and a new one is selected: a reader re-reads the list and says the
+    // new line, as it does for a list box that gains an item.
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent Reordered(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&Reordered);
+    if (const int Row = SelectedIndex(); Row >= 0) {
+        QAccessibleEvent Selected(this, QAccessible::Selection);
+        Selected.setChild(Row);
+        QAccessible::updateAccessibility(&Selected);
+    }
 }
 
 void TPaperTrailList::ClearPaper() {
     FModel->Clear();
     for (int I = 0; I < PaperVisibleLines; ++I)
         FModel->Append(QString());
+    AnnounceLines();
 }
 
 void TPaperTrailList::CopySelected() const {
@@ -199,6 +218,12 @@ void TPaperTrailList::SetPaperColour(lumo::TColor Value) {
 void TPaperTrailList::SetPaperFontColour(lumo::TColor Value) {
     if (Value == FPaperFontColour) return;
     FPaperFontColour = Value;
+    ApplyPalette();
+}
+
+void TPaperTrailList::SetAdaptFontColour(bool Value) {
+    if (Value == FAdaptFontColour) return;
+    FAdaptFontColour = Value;
     ApplyPalette();
 }
 
@@ -399,6 +424,26 @@ void TPaperTrailList::paintEvent(QPaintEvent* Event) {
         if (Item == Current && hasFocus()) ItemOption.state |= QStyle::State_HasFocus;
         Delegate->paint(&Painter, ItemOption, Item);
     }
+    if (hasFocus()) {
+        // The keyboard is on the list (arrows pick a line): a ring round the paper says so.
+        const QColor Ring =
+            lumo::FocusRingColor(viewport()->palette().color(QPalette::Base), palette());
+        const QRect R = viewport()->rect();
+        Painter.fillRect(R.left(), R.top(), R.width(), 2, Ring);
+        Painter.fillRect(R.left(), R.bottom() - 1, R.width(), 2, Ring);
+        Painter.fillRect(R.left(), R.top(), 2, R.height(), Ring);
+        Painter.fillRect(R.right() - 1, R.top(), 2, R.height(), Ring);
+    }
+}
+
+void TPaperTrailList::focusInEvent(QFocusEvent* Event) {
+    QAbstractItemView::focusInEvent(Event);
+    viewport()->update();
+}
+
+void TPaperTrailList::focusOutEvent(QFocusEvent* Event) {
+    QAbstractItemView::focusOutEvent(Event);
+    viewport()->update();
 }
 
 void TPaperTrailList::changeEvent(QEvent* Event) {
@@ -459,6 +504,9 @@ void TPaperTrailList::ApplyPalette() {
     if (!Back.isValid()) Back = lumo::ColorToQColor(lumo::clInfoBk, App);
     QColor Fore = lumo::ColorToQColor(FPaperFontColour, App);
     if (!Fore.isValid()) Fore = lumo::ColorToQColor(lumo::clInfoText, App);
+    if (FAdaptFontColour)
+        Fore = lumo::ReadableTextColor(
+            Back, Fore, {App.color(QPalette::ToolTipText), App.color(QPalette::Text)});
     QPalette P = palette();
     P.setColor(QPalette::Base, Back);
     P.setColor(QPalette::Text, Fore);

@@ -120,6 +120,10 @@ public:
     // Text colour of the lines (default clInfoText).
     lumo::TColor PaperFontColour() const { return FPaperFontColour; }
     void SetPaperFontColour(lumo::TColor Value);
+    // True: a text colour that does not read on the paper (contrast below 4.5) gives way to the
+    // palette's tooltip or window text, or black or white (default false).
+    bool AdaptFontColour() const { return FAdaptFontColour; }
+    void SetAdaptFontColour(bool Value);
     // Family and point size of the list font (default Arial 8, bold); setFont works as well.
     // Either change recomputes the item height.
     QString PaperFontName() const;
@@ -156,10 +160,14 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     // Items that fit wholly in the viewport (at least one).
     int FullyVisibleItems() const;
+    // Tells an active screen reader that the lines changed.
+    void AnnounceLines();
     void UpdateItemHeight();
     void ApplyPalette();
 
@@ -168,6 +176,7 @@ private:
     int FItemHeight = 16;
     lumo::TColor FPaperColour = lumo::clInfoBk;
     lumo::TColor FPaperFontColour = lumo::clInfoText;
+    bool FAdaptFontColour = false;
 };
 
 } // namespace vekcalc

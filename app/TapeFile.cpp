@@ -21,7 +21,8 @@ bool SaveTapeFile(const QString& Path, const QStringList& Lines, QString& Error)
     const QByteArray Text = TapeFileText(Lines);
     std::string Why;
     if (platform::WriteTextFileAtomically(QFile::encodeName(Path).toStdString(),
-                                          std::string_view(Text.constData(), Text.size()), Why))
+                                          std::string_view(Text.constData(), Text.size()), Why,
+                                          platform::NewFileAccess::AsUmask))
         return true;
     Error = QString::fromStdString(Why);
     return false;

@@ -1,9 +1,11 @@
 #include "VekCalcButton.h"
 
+#include "LumoContrast.h"
 #include "LumoQtColors.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -25,19 +27,6 @@ QColor Mix(const QColor& From, const QColor& To, double Amount) {
         static_cast<float>(From.redF() + (To.redF() - From.redF()) * Amount),
         static_cast<float>(From.greenF() + (To.greenF() - From.greenF()) * Amount),
         static_cast<float>(From.blueF() + (To.blueF() - From.blueF()) * Amount));
-}
-
-// Contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
-double Contrast(const QColor& A, const QColor& B) {
-    auto Luminance = [](const QColor& C) {
-        auto Linear = [](float V) {
-            return V <= 0.03928f ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
-    };
-    const double La = Luminance(A);
-    const double Lb = Luminance(B);
-    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
 }
 
 // The arrow is built from whole-pixel rows so it stays sharp at every scale.
@@ -123,6 +112,11 @@ void TVekCalcButton::SetLatchedColor(lumo::TColor Value) {
     update();
 }
 
+void TVekCalcButton::SetAdaptFontColor(bool Value) {
+    FAdaptFontColor = Value;
+    update();
+}
+
 void TVekCalcButton::SetSunkenFont(bool Value) {
     FSunkenFont = Value;
     update();
@@ -156,16 +150,6 @@ void TVekCalcButton::SetGlyphIcon(const QIcon& Value) {
     update();
 }
 
-QIcon TVekCalcButton::GlyphIconFromStrip(const QPixmap& Strip, int NumGlyphs) {
-    QIcon Result;
-    if (Strip.isNull() || NumGlyphs < 1) return Result;
-    const int Width = Strip.width() / NumGlyphs;
-    const QIcon::Mode Modes[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active};
-    for (int I = 0; I < NumGlyphs && I < 3; ++I)
-        Result.addPixmap(Strip.copy(I * Width, 0, Width, Strip.height()), Modes[I]);
-    return Result;
-}
-
 void TVekCalcButton::SetLatching(bool Value) {
     setCheckable(Value);
 }
@@ -180,18 +164,44 @@ void TVekCalcButton::Click() {
     lumo::TVekSpeedBtn::Click();
 }
 
+QColor TVekCalcButton::CaptionFaceColor() const {
+    if (isChecked()) return LatchedFaceColor();
+    return FThemed ? palette().color(QPalette::Button) : FaceColor();
+}
+
 QColor TVekCalcButton::CaptionColor() const {
-    if (!isEnabled()) return palette().color(QPalette::Disabled, QPalette::ButtonText);
-    QColor Colour = lumo::ColorToQColor(FHot ? FEnterColor : FFontColor, palette());
-    if (!Colour.isValid()) Colour = palette().color(QPalette::ButtonText);
-    if (!isChecked()) return Colour;
-    // A user's caption colour may sit close to the tint, or a dark palette's light text may
-    // land on a light tint.
-    const QColor Face = LatchedFaceColor();
-    if (Contrast(Colour, Face) >= 4.5) return Colour;
-    const QColor Black(Qt::black);
-    const QColor White(Qt::white);
-    return Contrast(Black, Face) >= Contrast(White, Face) ? Black : White;
+    const QPalette& Pal = palette();
+    const QColor PaletteText =
+        Pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    // A disabled caption is meant to recede; the palette's disabled text says so on any theme.
+    if (!isEnabled()) return PaletteText;
+    const QColor Face = CaptionFaceColor();
+    if (FThemed) return isChecked() ? lumo::ReadableTextColor(Face, PaletteText) : PaletteText;
+
+    QColor Normal = lumo::ColorToQColor(FFontColor, Pal);
+    if (!Normal.isValid()) Normal = PaletteText;
+    if (FAdaptFontColor || isChecked())
+        Normal = lumo::ReadableTextColor(Face, Normal, {PaletteText});
+    if (!FHot) return Normal;
+    // The hover colour is a signal, not a caption of its own: where it would not read, the
+    // caption keeps its normal colour.
+    const QColor Enter = lumo::ColorToQColor(FEnterColor, Pal);
+    return Enter.isValid() && lumo::ContrastRatio(Enter, Face) >= lumo::MinTextContrast ? Enter
+                                                                                        : Normal;
+}
+
+QPixmap TVekCalcButton::GlyphIn(const QColor& Colour, QSize Size, qreal Ratio) const {
+    const QPixmap Shape = icon().pixmap(Size, Ratio, QIcon::Normal);
+    if (Shape.isNull()) return Shape;
+    QImage Image = Shape.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter Tint(&Image);
+        Tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        Tint.fillRect(Image.rect(), Colour);
+    }
+    QPixmap Result = QPixmap::fromImage(std::move(Image));
+    Result.setDevicePixelRatio(Shape.devicePixelRatio());
+    return Result;
 }
 
 QColor TVekCalcButton::FaceColor() const {
@@ -278,18 +288,20 @@ void TVekCalcButton::paintEvent(QPaintEvent*) {
     }
 
     if (!icon().isNull()) {
-        const QIcon::Mode Mode = !isEnabled() ? QIcon::Disabled
-                                 : Down       ? QIcon::Active
-                                              : QIcon::Normal;
         QRect GlyphRect(QPoint(), iconSize());
         GlyphRect.moveCenter(Content.center());
-        icon().paint(&P, GlyphRect, Qt::AlignCenter, Mode);
+        P.drawPixmap(GlyphRect, GlyphIn(Caption, GlyphRect.size(), devicePixelRatioF()));
     } else if (!text().isEmpty()) {
         P.setFont(font());
         // The caption is laid out once and drawn twice when engraved, where two calls of
         // drawText would shape the same text twice.
         TCaptionLayout Layout(text(), P.font(), this, layoutDirection());
         if (FSunkenFont) {
+            // Engraving shows as a copy on the side away from the caption's own lightness: a
+            // light copy under a dark caption, a dark one under a light caption.
+            const QColor Face = CaptionFaceColor();
+            if (lumo::RelativeLuminance(Caption) > lumo::RelativeLuminance(Face))
+                Light = Mix(Face, Qt::black, 0.6);
             P.setPen(Light);
             Layout.Draw(P, Content.translated(1, 1));
         }

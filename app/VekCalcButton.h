@@ -32,9 +32,18 @@ public:
     // Caption colour while the pointer is over the button (default clMaroon).
     lumo::TColor EnterColor() const { return FEnterColor; }
     void SetEnterColor(lumo::TColor Value);
-    // The colour the caption (or drop-down arrow) is drawn in right now. On a latched face it is
-    // black or white instead when the caption colour would not stand out from the face.
+    // True: a caption colour that does not read on the face (contrast below 4.5) gives way to
+    // the palette's button text, or to black or white. For captions in a colour the user did not
+    // fix, such as a factory default, under a palette that makes the face dark (default false).
+    bool AdaptFontColor() const { return FAdaptFontColor; }
+    void SetAdaptFontColor(bool Value);
+    // The colour the caption, glyph or drop-down arrow is drawn in right now. A themed button
+    // takes the palette's button text (its disabled variant while disabled), never a stored
+    // colour. On a latched face the caption is black or white instead when it would not stand
+    // out from the face.
     QColor CaptionColor() const;
+    // The face behind the caption right now.
+    QColor CaptionFaceColor() const;
 
     // Draws the caption with a light copy below and to the right, so it looks engraved.
     bool SunkenFont() const { return FSunkenFont; }
@@ -52,12 +61,10 @@ public:
     QString Hint() const { return FHint; }
     void SetHint(const QString& Value);
 
-    // A glyph shown instead of the caption: the Normal pixmap for the button up, Disabled for
-    // the disabled button (made from Normal when missing), Active while pressed or latched.
+    // A glyph shown instead of the caption. Its shape (the icon's Normal pixmap) is drawn in the
+    // caption colour, so one drawing serves light and dark palettes and every button state.
     QIcon GlyphIcon() const { return icon(); }
     void SetGlyphIcon(const QIcon& Value);
-    // The icon of a glyph strip of NumGlyphs images side by side: up, disabled, pressed.
-    static QIcon GlyphIconFromStrip(const QPixmap& Strip, int NumGlyphs = 3);
 
     // A latching button stays down after a click and comes up with the next one.
     bool Latching() const { return isCheckable(); }
@@ -91,12 +98,15 @@ private:
     void UpdateAccessibleName();
     bool DrawnDown() const { return isDown() || isChecked(); }
     QColor FaceColor() const;
+    // The glyph's shape in Colour, Size logical pixels large for a screen of density Ratio.
+    QPixmap GlyphIn(const QColor& Colour, QSize Size, qreal Ratio) const;
 
     int FButtonType = 0;
     lumo::TColor FColor = lumo::clBtnFace;
     lumo::TColor FFontColor = lumo::clBlack;
     lumo::TColor FEnterColor = lumo::clMaroon;
     lumo::TColor FLatchedColor = lumo::clHighlight;
+    bool FAdaptFontColor = false;
     bool FSunkenFont = false;
     bool FThemed = true;
     bool FDropDownArrow = false;

@@ -1,6 +1,8 @@
 #include "VekCalcDisplay.h"
 
+#include "LumoContrast.h"
 #include "LumoQtColors.h"
+#include "VekCalcAccessible.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -9,14 +11,18 @@ namespace vekcalc {
 
 TVekCalcDisplay::TVekCalcDisplay(QWidget* Parent) : QFrame(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallCalcAccessibility();
 }
 
 void TVekCalcDisplay::SetCaption(const QString& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
-    // Screen readers hear the new value like a label's text.
-    setAccessibleDescription(Value);
     update();
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent ValueChanged(this, Value);
+    QAccessible::updateAccessibility(&ValueChanged);
+    QAccessibleEvent NameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&NameChanged);
 }
 
 void TVekCalcDisplay::SetColor(lumo::TColor Value) {
@@ -27,6 +33,19 @@ void TVekCalcDisplay::SetColor(lumo::TColor Value) {
 void TVekCalcDisplay::SetFontColor(lumo::TColor Value) {
     FFontColor = Value;
     update();
+}
+
+void TVekCalcDisplay::SetAdaptFontColor(bool Value) {
+    FAdaptFontColor = Value;
+    update();
+}
+
+QColor TVekCalcDisplay::TextColor() const {
+    QColor Text = lumo::ColorToQColor(FFontColor, palette());
+    if (!Text.isValid()) Text = palette().color(QPalette::WindowText);
+    if (!FAdaptFontColor) return Text;
+    return lumo::ReadableTextColor(lumo::ColorToQColor(FColor, palette()), Text,
+                                   {palette().color(QPalette::Text)});
 }
 
 void TVekCalcDisplay::SetBorderColor(lumo::TColor Value) {
@@ -42,7 +61,7 @@ void TVekCalcDisplay::SetInnerBorderWidth(int Value) {
 void TVekCalcDisplay::paintEvent(QPaintEvent*) {
     QPainter P(this);
     const QRect R = rect();
-    const QColor Face = lumo::ColorToQColor(FColor);
+    const QColor Face = lumo::ColorToQColor(FColor, palette());
     P.fillRect(R, Face);
 
     // A lowered bevel: dark above and left, light below and right, two pixels deep. Drawn as
@@ -68,7 +87,7 @@ void TVekCalcDisplay::paintEvent(QPaintEvent*) {
     Column(R.right() - 1, R.top() + 1, R.bottom() - 1, MidlightColour);
 
     const QRect Inner = R.adjusted(2, 2, -2, -2);
-    const QColor Border = lumo::ColorToQColor(FBorderColor);
+    const QColor Border = lumo::ColorToQColor(FBorderColor, palette());
     for (int I = 0; I < FInnerBorderWidth; ++I) {
         const QRect Ring = Inner.adjusted(I, I, -I, -I);
         if (Ring.isEmpty()) break;
@@ -78,7 +97,7 @@ void TVekCalcDisplay::paintEvent(QPaintEvent*) {
         Column(Ring.right(), Ring.top(), Ring.bottom(), Border);
     }
     const QRect Text = Inner.adjusted(FInnerBorderWidth + 1, 0, -FInnerBorderWidth - 1, 0);
-    P.setPen(lumo::ColorToQColor(FFontColor));
+    P.setPen(TextColor());
     P.setFont(font());
     P.drawText(Text, Qt::AlignRight | Qt::AlignVCenter, FCaption);
 }

@@ -10,9 +10,13 @@
 namespace vekcalc {
 
 class TVekCalcDisplay : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TVekCalcDisplay(QWidget* Parent = nullptr);
 
+    // The text shown. A change is announced to screen readers, which name the display by its
+    // accessible name and this text together.
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& Value);
 
@@ -20,6 +24,12 @@ public:
     void SetColor(lumo::TColor Value);
     lumo::TColor FontColor() const { return FFontColor; }
     void SetFontColor(lumo::TColor Value);
+    // True: a text colour that does not read on Color (contrast below 4.5) gives way to the
+    // palette's text colour, or black or white (default false).
+    bool AdaptFontColor() const { return FAdaptFontColor; }
+    void SetAdaptFontColor(bool Value);
+    // The colour the text is drawn in.
+    QColor TextColor() const;
     // The colour of the bevel's inner border; the window keeps it equal to Color.
     void SetBorderColor(lumo::TColor Value);
     // Width of the inner border between the bevel and the text area.
@@ -36,6 +46,7 @@ private:
     lumo::TColor FFontColor = lumo::clWindowText;
     lumo::TColor FBorderColor = lumo::cl3DLight;
     int FInnerBorderWidth = 3;
+    bool FAdaptFontColor = false;
 };
 
 } // namespace vekcalc

@@ -274,6 +274,7 @@ void TVekCalcForm::ApplyButtonColours(int ButtonType, TColor Colour, TColor Font
         if (Button->ButtonType() != ButtonType) continue;
         Button->SetColor(Colour);
         Button->SetFontColor(FontColour);
+        Button->SetAdaptFontColor(TextColourAdapts(FontColour));
     }
     if (ButtonType == btTool) {
         DPSpin->SetColor(Colour);

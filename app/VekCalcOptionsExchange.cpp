@@ -90,6 +90,7 @@ void TVekCalcForm::ApplyOptions(const TVekCalcOptions& Values) {
 
     LB->SetPaperColour(Values.PaperColour);
     LB->SetPaperFontColour(Values.PaperFontColour);
+    LB->SetAdaptFontColour(TextColourAdapts(Values.PaperFontColour));
     QFont PaperFont = LB->font();
     PaperFont.setFamily(Values.PaperFont);
     PaperFont.setPointSize(Values.PaperFontSize > 0 ? Values.PaperFontSize : 8);

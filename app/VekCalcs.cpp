@@ -439,10 +439,16 @@ void TVekCalcForm::contextMenuEvent(QContextMenuEvent* Event) {
 // ---------------------------------------------------------------------------------------------
 // Displays and clipboard
 
+bool TVekCalcForm::TextColourAdapts(TColor FontColour) {
+    // The factory text colours are desktop colours, except the common keys' black.
+    return IsSystemColor(FontColour) || FontColour == clBlack || FontColour == clDefault;
+}
+
 void TVekCalcForm::SetDisplayColours(TVekCalcDisplay* Display, TColor Colour, TColor FontColour) {
     Display->SetColor(Colour);
     Display->SetBorderColor(Colour);
     Display->SetFontColor(FontColour);
+    Display->SetAdaptFontColor(TextColourAdapts(FontColour));
 }
 
 void TVekCalcForm::SetBackPanelColour(TColor Colour) {
@@ -555,7 +561,7 @@ void TVekCalcForm::LastError1Click() {
 }
 
 void TVekCalcForm::ProductInfo1Click() {
-    ShowProductInfo(this, {ToQ(ConfigFolder), ToQ(ProgramFolder)});
+    ShowProductInfo(this, {ToQ(ConfigFolder), ToQ(ProgramFolder)}, &FDM.UICtrl);
 }
 
 void TVekCalcForm::AboutItemClick() {

@@ -168,6 +168,9 @@ private:
     void PasteBtnClick();
     void RefreshMemoryDisplay();
     void SetDisplayColours(TVekCalcDisplay* Display, lumo::TColor Colour, lumo::TColor FontColour);
+    // Whether a stored text colour may give way to a readable one on its face: true for the
+    // colours a user does not fix by choosing them, the desktop colours and the factory black.
+    static bool TextColourAdapts(lumo::TColor FontColour);
     void SetBackPanelColour(lumo::TColor Colour);
 
     // --- paper trail ---

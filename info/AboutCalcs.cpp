@@ -3,6 +3,7 @@
 #include "InfoLinks.h"
 #include "LumoLabel.h"
 #include "LumoUrlLabel.h"
+#include "VekCalcPageControl.h"
 
 #include "VekVersion.h"
 
@@ -29,12 +30,14 @@ const char* const BundleLines[] = {
 
 } // namespace
 
-TAboutCalcsForm::TAboutCalcsForm(QWidget* Owner, const TInfoPlaces& Places)
+TAboutCalcsForm::TAboutCalcsForm(QWidget* Owner, const TInfoPlaces& Places,
+                                 const lumo::TVekUICtrl* UICtrl)
     : TInfoForm(Owner), FPlaces(Places) {
     setObjectName("AboutCalcsForm");
     setWindowTitle("The VekCalc Bundle");
     PC = new QTabWidget(this);
     PC->setObjectName("PC");
+    if (UICtrl) SetupPageControl(PC, *UICtrl);
 
     int LinkTop = 0;
     CalcPage = CreateProductPage(
@@ -123,9 +126,9 @@ void TAboutCalcsForm::FormCreate() {
     FinishCreate(Width, Height);
 }
 
-void ShowProductInfo(QWidget* Owner, const TInfoPlaces& Places) {
+void ShowProductInfo(QWidget* Owner, const TInfoPlaces& Places, const lumo::TVekUICtrl* UICtrl) {
     // Freed when it closes, also when showing it fails.
-    const auto Form = std::make_unique<TAboutCalcsForm>(Owner, Places);
+    const auto Form = std::make_unique<TAboutCalcsForm>(Owner, Places, UICtrl);
     Form->exec();
 }
 

@@ -8,6 +8,7 @@
 
 namespace lumo {
 class TLumoLabel;
+class TVekUICtrl;
 class TVekUrlLabel;
 } // namespace lumo
 
@@ -17,7 +18,9 @@ class TAboutCalcsForm : public TInfoForm {
     Q_OBJECT
 
 public:
-    TAboutCalcsForm(QWidget* Owner, const TInfoPlaces& Places);
+    // With a UI controller, the tabs take the program's tab look, as the options dialog's do.
+    TAboutCalcsForm(QWidget* Owner, const TInfoPlaces& Places,
+                    const lumo::TVekUICtrl* UICtrl = nullptr);
 
     QTabWidget* PC = nullptr;
     QWidget* CalcPage = nullptr;
@@ -45,6 +48,7 @@ private:
 };
 
 // Shows the product information window modally over Owner and frees it when it closes.
-void ShowProductInfo(QWidget* Owner, const TInfoPlaces& Places);
+void ShowProductInfo(QWidget* Owner, const TInfoPlaces& Places,
+                     const lumo::TVekUICtrl* UICtrl = nullptr);
 
 } // namespace vekcalc

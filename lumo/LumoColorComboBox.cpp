@@ -146,7 +146,7 @@ void TVekColorComboBox::DrawItem(QPainter& Canvas, int Index, QRect Rect,
         Canvas.setBrush(EntryColour(L.ListHighlightColor, D.ListHighlightColor, Brush));
     } else if (ReadOnly()) {
         Canvas.setBrush(EntryColour(Own.ROColor(), DefaultStartEditValues.ROColor, Brush));
-        Canvas.setPen(ColorToQColor(FontColor()));
+        Canvas.setPen(FontColourOn(Canvas.brush().color()));
     } else {
         Canvas.setPen(EntryColour(L.ListFontColor, D.ListFontColor, Pen));
         Canvas.setBrush(EntryColour(L.ListColor, D.ListColor, Brush));

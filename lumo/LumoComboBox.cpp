@@ -1,6 +1,7 @@
 #include "LumoComboBox.h"
 
 #include "LumoComboAccessible.h"
+#include "LumoContrast.h"
 #include "LumoFramePaint.h"
 #include "LumoGlobals.h"
 #include "LumoQtColors.h"
@@ -73,7 +74,7 @@ public:
         Canvas.setClipRect(Rect);
         Canvas.setFont(Combo.font());
         Canvas.setBrush(ColorToQColor(Combo.Color()));
-        Canvas.setPen(ColorToQColor(Combo.FontColor()));
+        Canvas.setPen(Combo.FontColourOn(Canvas.brush().color()));
         if (Index >= 0 && (State & TVekOwnerDrawState::odSelected)) {
             Canvas.setBrush(ColorToQColor(clHighlight));
             Canvas.setPen(ColorToQColor(clHighlightText));
@@ -237,6 +238,9 @@ void TVekCustomComboBox::ApplyPalette() {
     if (!Back.isValid()) Back = App.color(QPalette::Base);
     QColor Fore = ColorToQColor(FFontColor, App);
     if (!Fore.isValid()) Fore = App.color(QPalette::Text);
+    // A desktop text colour follows the palette but the state colours need not: a dark palette's
+    // light text would vanish on the fixed pale yellow of the focus state.
+    if (FollowsPalette(FFontColor)) Fore = ReadableTextColor(Back, Fore);
     P.setColor(QPalette::Base, Back);
     // A disabled combo keeps the desktop's grey text.
     P.setColor(QPalette::Active, QPalette::Text, Fore);
@@ -561,6 +565,7 @@ void TVekCustomComboBox::PaintField(QPainter& Painter) {
     Painter.save();
     QColor Back = ColorToQColor(FColor);
     QColor Fore = isEnabled() ? ColorToQColor(FFontColor) : ColorToQColor(clGrayText);
+    if (isEnabled()) Fore = FontColourOn(Back);
     if (State & TVekOwnerDrawState::odSelected) {
         Back = ColorToQColor(clHighlight);
         Fore = ColorToQColor(clHighlightText);
@@ -572,6 +577,11 @@ void TVekCustomComboBox::PaintField(QPainter& Painter) {
     Painter.restore();
 }
 
+QColor TVekCustomComboBox::FontColourOn(const QColor& Background) const {
+    const QColor Fore = ColorToQColor(FFontColor);
+    return FollowsPalette(FFontColor) ? ReadableTextColor(Background, Fore) : Fore;
+}
+
 QColor TVekCustomComboBox::EntryColour(TColor Entry, TColor Default, const QColor& InHand) {
     if (Entry == clNone) return InHand;
     return ColorToQColor(Entry == clDefault ? Default : Entry);
@@ -580,7 +590,9 @@ QColor TVekCustomComboBox::EntryColour(TColor Entry, TColor Default, const QColo
 void TVekCustomComboBox::DrawItem(QPainter& Canvas, int Index, QRect Rect,
                                   TVekOwnerDrawStates State) {
     if (!isEnabled()) {
-        Canvas.setPen(ColorToQColor(clInactiveCaption));
+        // The palette's disabled text: the inactive-caption colour is a highlight shade, which a
+        // dark palette makes a link-like blue.
+        Canvas.setPen(ColorToQColor(clGrayText));
     } else {
         const bool Highlit =
             State & (TVekOwnerDrawState::odSelected | TVekOwnerDrawState::odFocused);

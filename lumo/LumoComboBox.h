@@ -123,6 +123,9 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
     TColor FontColor() const { return FFontColor; }
+    // The font colour for text on Background: a desktop font colour that would not read there
+    // (a dark palette's light text on the pale read-only colour) gives way to one that does.
+    QColor FontColourOn(const QColor& Background) const;
     void SetFontColor(TColor Value);
 
     // Takes part in Tab navigation (Qt's tab focus).

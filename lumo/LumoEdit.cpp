@@ -1,5 +1,6 @@
 #include "LumoEdit.h"
 
+#include "LumoContrast.h"
 #include "LumoEditAccessible.h"
 #include "LumoFramePaint.h"
 #include "LumoGlobals.h"
@@ -447,6 +448,9 @@ void TVekCustomStartEdit::ApplyPalette() {
     if (!Back.isValid()) Back = App.color(QPalette::Base);
     QColor Fore = ColorToQColor(FFontColor, App);
     if (!Fore.isValid()) Fore = App.color(QPalette::Text);
+    // A desktop text colour follows the palette but the state colours need not: a dark palette's
+    // light text would vanish on the fixed pale yellow of the focus state.
+    if (FollowsPalette(FFontColor)) Fore = ReadableTextColor(Back, Fore);
     P.setColor(QPalette::Base, Back);
     // A disabled edit keeps the desktop's grey text.
     P.setColor(QPalette::Active, QPalette::Text, Fore);

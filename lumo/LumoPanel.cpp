@@ -1,10 +1,14 @@
 #include "LumoPanel.h"
 
+#include "LumoContrast.h"
 #include "LumoEditAccessible.h"
 #include "LumoUICtrl.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -67,11 +71,32 @@ void TVekCustomPanel::changeEvent(QEvent* Event) {
 
 void TVekCustomPanel::paintEvent(QPaintEvent* Event) {
     QFrame::paintEvent(Event);
-    if (FCaption.trimmed().isEmpty()) return;
     QPainter Painter(this);
+    if (hasFocus()) {
+        // A panel that takes the keyboard itself shows it with a ring where its frame is: its
+        // children cover the inside.
+        const int Width = std::max(2, frameWidth());
+        const QColor Ring = FocusRingColor(palette().color(backgroundRole()), palette());
+        const QRect R = rect();
+        Painter.fillRect(R.left(), R.top(), R.width(), Width, Ring);
+        Painter.fillRect(R.left(), R.bottom() - Width + 1, R.width(), Width, Ring);
+        Painter.fillRect(R.left(), R.top(), Width, R.height(), Ring);
+        Painter.fillRect(R.right() - Width + 1, R.top(), Width, R.height(), Ring);
+    }
+    if (FCaption.trimmed().isEmpty()) return;
     Painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     Painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, FCaption);
+}
+
+void TVekCustomPanel::focusInEvent(QFocusEvent* Event) {
+    QFrame::focusInEvent(Event);
+    update();
+}
+
+void TVekCustomPanel::focusOutEvent(QFocusEvent* Event) {
+    QFrame::focusOutEvent(Event);
+    update();
 }
 
 // ---------------------------------------------------------------------------------------------

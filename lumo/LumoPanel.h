@@ -56,6 +56,8 @@ protected:
 
     void changeEvent(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     QString FCaption = QStringLiteral(" ");

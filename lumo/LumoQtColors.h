@@ -16,6 +16,12 @@ namespace lumo {
 // replace with its own default.
 QColor ColorToQColor(TColor C, const QPalette& Palette = QApplication::palette());
 
+// True for the colours that follow the desktop's palette (system colours and clDefault), as
+// against a fixed RGB colour someone chose.
+constexpr bool FollowsPalette(TColor C) {
+    return IsSystemColor(C) || C == clDefault;
+}
+
 // The RGB colour of Q ($00BBGGRR); an invalid QColor gives clDefault, a fully transparent one
 // clNone.
 TColor QColorToColor(const QColor& Q);

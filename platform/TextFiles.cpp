@@ -167,7 +167,8 @@ TextFileContents ReadTextFile(const std::string& Path) {
     return Result;
 }
 
-bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std::string& Error) {
+bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std::string& Error,
+                             NewFileAccess Access) {
     const auto Fail = [&](const std::string& Why) {
         Error = "Cannot write " + Quoted(Path) + ": " + Why;
         return false;
@@ -179,6 +180,12 @@ bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std
     const std::string Target = FinalTarget(Path, LinkError);
     if (Target.empty()) return Fail(LinkError);
     mode_t Mode = S_IRUSR | S_IWUSR;
+    if (Access == NewFileAccess::AsUmask) {
+        // The mask can only be read by setting it; the window does this on its own thread.
+        const mode_t Mask = ::umask(0);
+        ::umask(Mask);
+        Mode = 0666 & ~Mask;
+    }
     struct stat Info {};
     if (::stat(Target.c_str(), &Info) == 0) {
         if (S_ISDIR(Info.st_mode)) return Fail("it is a folder");

@@ -27,12 +27,15 @@ TextFileContents ReadTextFile(const std::string& Path);
 
 // Replaces Path with Text whole: writes a temporary file in the same folder, flushes it to the
 // disk and renames it over Path, so a crash or a full disk leaves either the old or the new
-// file, never a mix. A new file is readable by its owner only; an existing file keeps its
+// file, never a mix. A new file is readable by its owner only (settings), or, for a document
+// the user saves, gets the permissions the user's umask gives; an existing file keeps its
 // permissions. A symbolic link is followed to its target, which is replaced (or created, for a
 // dangling link) with the temporary file beside it, so the link stays a link. False (with
 // Error set, and the old file untouched) on failure, and also, without writing, when the file
 // is locked (its owner has no write permission) or is not a regular file.
-bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std::string& Error);
+enum class NewFileAccess { OwnerOnly, AsUmask };
+bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std::string& Error,
+                             NewFileAccess Access = NewFileAccess::OwnerOnly);
 
 // Creates Path and any missing parent folders, private to the owner. True when Path is a folder
 // afterwards; otherwise Error names the cause (the part of the path that is no folder, or why a

@@ -111,6 +111,7 @@ TEST_F(CalcButtonTest, OrdinaryButtonNeverStaysDown) {
 }
 
 TEST_F(CalcButtonTest, CaptionTakesEnterColourUnderThePointer) {
+    Btn->SetThemed(false);
     Btn->SetCaption("7");
     Btn->SetFontColor(clBlack);
     const QColor Maroon = ColorToQColor(clMaroon);
@@ -128,8 +129,11 @@ TEST_F(CalcButtonTest, CaptionTakesEnterColourUnderThePointer) {
     EXPECT_GT(CountPixels(Paint(*Btn), Maroon), 0);
     EXPECT_EQ(CountPixels(Paint(*Btn), Black), 0);
 
-    Btn->SetEnterColor(RgbColor(0, 128, 0));
-    EXPECT_EQ(Btn->CaptionColor(), QColor(0, 128, 0));
+    Btn->SetEnterColor(RgbColor(0, 100, 0));
+    EXPECT_EQ(Btn->CaptionColor(), QColor(0, 100, 0));
+    // A hover colour that would not read on the face leaves the caption as it is.
+    Btn->SetEnterColor(clBtnFace);
+    EXPECT_EQ(Btn->CaptionColor(), Black);
 
     QTest::mouseMove(Window.get(), QPoint(5, 5));
     EXPECT_FALSE(Btn->Hot());
@@ -137,6 +141,43 @@ TEST_F(CalcButtonTest, CaptionTakesEnterColourUnderThePointer) {
 
     Btn->setEnabled(false);
     EXPECT_EQ(Btn->CaptionColor(), Btn->palette().color(QPalette::Disabled, QPalette::ButtonText));
+}
+
+TEST_F(CalcButtonTest, ThemedCaptionIsThePalettesButtonTextInEveryState) {
+    Btn->SetCaption("7");
+    Btn->SetFontColor(clRed);
+    Btn->SetEnterColor(clMaroon);
+    const QPalette& Pal = Btn->palette();
+    const QColor Text = Pal.color(QPalette::Active, QPalette::ButtonText);
+    EXPECT_EQ(Btn->CaptionColor(), Text);
+    QTest::mouseMove(Btn, QPoint(15, 14));
+    ASSERT_TRUE(Btn->Hot());
+    EXPECT_EQ(Btn->CaptionColor(), Text);
+    Btn->setDown(true);
+    EXPECT_EQ(Btn->CaptionColor(), Text);
+    Btn->setDown(false);
+    Btn->setEnabled(false);
+    EXPECT_EQ(Btn->CaptionColor(), Pal.color(QPalette::Disabled, QPalette::ButtonText));
+    // The pointer stays where a test leaves it: off the buttons of the tests that follow.
+    QTest::mouseMove(Window.get(), QPoint(5, 5));
+}
+
+TEST_F(CalcButtonTest, AdaptingCaptionGivesWayOnlyWhereItWouldNotRead) {
+    Btn->SetThemed(false);
+    Btn->SetCaption("7");
+    Btn->SetFontColor(clBlack);
+    Btn->SetColor(RgbColor(40, 40, 40));
+    EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::black)) << "a fixed colour is kept";
+    Btn->SetAdaptFontColor(true);
+    QPalette Dark = Btn->palette();
+    Dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+    Btn->setPalette(Dark);
+    EXPECT_EQ(Btn->CaptionColor(), QColor(220, 220, 220)) << "the palette's text first";
+    Dark.setColor(QPalette::ButtonText, QColor(60, 60, 60));
+    Btn->setPalette(Dark);
+    EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::white));
+    Btn->SetColor(RgbColor(255, 255, 225));
+    EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::black)) << "readable colours stand";
 }
 
 TEST_F(CalcButtonTest, HeldDigitKeyRepeatsButOperatorDoesNot) {
@@ -232,18 +273,29 @@ TEST_F(CalcButtonTest, LatchedFaceTakesTheTintAndKeepsItsCaptionReadable) {
         EXPECT_EQ(Face.name(), Btn->LatchedFaceColor().name());
         EXPECT_GT(Face.red() + Face.green(), 2 * Face.blue() + 150) << "yellow";
 
-        // A caption colour that stands out from the face is kept; one that would not becomes
-        // black or white, whichever stands out more.
-        EXPECT_EQ(Btn->CaptionColor(), QColor(0, 0, 128));
-        Btn->SetFontColor(RgbColor(255, 255, 160));
+        // A caption colour that stands out from the face is kept (the palette's for a themed
+        // key, the stored one otherwise); one that would not becomes black or white, whichever
+        // stands out more.
+        const QColor Own = Themed ? Btn->palette().color(QPalette::ButtonText) : QColor(0, 0, 128);
+        EXPECT_EQ(Btn->CaptionColor(), Own);
+        if (Themed) {
+            QPalette Pal = Btn->palette();
+            Pal.setColor(QPalette::ButtonText, QColor(255, 255, 160));
+            Btn->setPalette(Pal);
+        } else {
+            Btn->SetFontColor(RgbColor(255, 255, 160));
+        }
         EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::black));
-        Btn->SetLatchedColor(RgbColor(0, 0, 90));
-        Btn->SetFontColor(RgbColor(0, 0, 60));
-        EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::white));
-
-        // Up again, the caption has its own colour whatever the face.
+        Btn->setPalette(QPalette());
+        if (!Themed) {
+            Btn->SetLatchedColor(RgbColor(0, 0, 90));
+            Btn->SetFontColor(RgbColor(0, 0, 60));
+            EXPECT_EQ(Btn->CaptionColor(), QColor(Qt::white));
+            // Up again, the caption has its own colour whatever the face.
+            Btn->SetPressed(false);
+            EXPECT_EQ(Btn->CaptionColor(), QColor(0, 0, 60));
+        }
         Btn->SetPressed(false);
-        EXPECT_EQ(Btn->CaptionColor(), QColor(0, 0, 60));
     }
 }
 
@@ -255,7 +307,8 @@ TEST_F(CalcButtonTest, ThemedFaceIsTheStylesWithOurCaption) {
     Keep(Themed, "themed-up.png");
     Keep(Paint(*Btn, 2), "themed-up-2x.png");
     EXPECT_EQ(CountPixels(Themed, QColor(255, 0, 255)), 0);
-    EXPECT_GT(CountPixels(Themed, QColor(0, 0, 255)), 0);
+    EXPECT_EQ(CountPixels(Themed, QColor(0, 0, 255)), 0);
+    EXPECT_GT(CountPixels(Themed, Btn->palette().color(QPalette::ButtonText)), 0);
 
     Btn->SetLatching(true);
     Btn->SetPressed(true);
@@ -294,35 +347,36 @@ TEST_F(CalcButtonTest, SunkenCaptionAddsALightCopyBelowRight) {
     EXPECT_EQ(CountPixels(Sunken, QColor(Qt::black)), CountPixels(Plain, QColor(Qt::black)));
 }
 
-TEST_F(CalcButtonTest, GlyphShowsTheImageOfEachState) {
+TEST_F(CalcButtonTest, GlyphIsItsShapeInTheCaptionColourOfEachState) {
     Btn->SetThemed(false);
+    Btn->SetColor(RgbColor(255, 255, 255));
+    Btn->SetFontColor(RgbColor(0, 0, 200));
     Btn->SetCaption("x"); // the glyph replaces the caption
-    QPixmap Strip(48, 16);
-    Strip.fill(Qt::red);
-    {
-        QPainter P(&Strip);
-        P.fillRect(16, 0, 16, 16, Qt::gray);
-        P.fillRect(32, 0, 16, 16, Qt::blue);
-    }
-    Btn->SetGlyphIcon(TVekCalcButton::GlyphIconFromStrip(Strip));
+    // An 8 x 8 square in the middle of a 16 x 16 glyph, drawn in a colour of its own.
+    QPixmap Shape(16, 16);
+    Shape.fill(Qt::transparent);
+    QPainter(&Shape).fillRect(4, 4, 8, 8, Qt::red);
+    Btn->SetGlyphIcon(QIcon(Shape));
     EXPECT_EQ(Btn->iconSize(), QSize(16, 16));
-    const QPoint Centre(15, 14);
 
-    QImage Up = Paint(*Btn);
+    const QImage Up = Paint(*Btn);
     Keep(Up, "glyph-up.png");
-    EXPECT_EQ(Up.pixelColor(Centre), QColor(Qt::red));
-    EXPECT_EQ(CountPixels(Up, QColor(Qt::red)), 16 * 16);
-    EXPECT_EQ(CountPixels(Up, QColor(Qt::black)), 0);
+    EXPECT_EQ(CountPixels(Up, QColor(0, 0, 200)), 8 * 8);
+    EXPECT_EQ(CountPixels(Up, QColor(Qt::red)), 0);
 
     Btn->SetLatching(true);
     Btn->SetPressed(true);
-    QImage Down = Paint(*Btn);
+    Btn->SetFontColor(RgbColor(255, 255, 255)); // would vanish on the latched face
+    const QImage Down = Paint(*Btn);
     Keep(Down, "glyph-down.png");
-    EXPECT_EQ(Down.pixelColor(Centre), QColor(Qt::blue));
+    EXPECT_EQ(CountPixels(Down, Btn->CaptionColor()), 8 * 8);
+    EXPECT_NE(Btn->CaptionColor(), QColor(Qt::white));
     Btn->SetPressed(false);
 
     Btn->setEnabled(false);
-    EXPECT_EQ(Paint(*Btn).pixelColor(Centre), QColor(Qt::gray));
+    EXPECT_EQ(
+        CountPixels(Paint(*Btn), Btn->palette().color(QPalette::Disabled, QPalette::ButtonText)),
+        8 * 8);
 }
 
 TEST_F(CalcButtonTest, DropDownArrowIsCentredAndSharp) {

@@ -607,7 +607,8 @@ TEST_F(CalcWindowTest, ResultsAnotherWindowSavedMeanwhileAreKept) {
     std::ofstream(ConfigFile("-alt.cfg")) << "[VekCalcForm.MRUList]\nH0=224.00\n";
     Stop();
     Start();
-    EXPECT_EQ(History(), (Lines{"112.00", "224.00"}));
+    // 112 was saved when it came; the other window's 224 came later, so it is the newest.
+    EXPECT_EQ(History(), (Lines{"224.00", "112.00"}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QPrinter>
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -110,6 +111,10 @@ TEST_F(PaperTapeTest, CtrlSSavesTheLinesAsShownInUtf8WithLineFeeds) {
               FileText({"1,234.00", "+", "5.00", "=", "1,239.00", "\xcf\x80 \xe2\x89\x88 3.14"}));
     EXPECT_TRUE(ScopeAsked.empty()); // one line selected: no question
     EXPECT_EQ(Messages, Lines());
+    // A document, unlike the settings, is shared as the user's umask says.
+    const mode_t Mask = ::umask(0);
+    ::umask(Mask);
+    EXPECT_EQ(static_cast<mode_t>(std::filesystem::status(SaveAs).permissions()), 0666 & ~Mask);
 
     // The next save starts in the folder saved to and replaces the file.
     Type("*2=");

@@ -251,6 +251,8 @@ TEST_F(PaperTrailTest, DrawsLinesRightAlignedTopAlignedAndUnclipped) {
     List->AddPaperLine(QStringLiteral("9,876.54").repeated(30)); // far wider than the list
     List->AddPaperLine(QStringLiteral("="));                     // selected
     ShowAtPaperHeight();
+    // Without the keyboard, so no focus ring lies over the lines' ink.
+    List->clearFocus();
     QCoreApplication::processEvents();
 
     const QImage Image = List->viewport()->grab().toImage();

@@ -4,6 +4,8 @@
 #include "About.h"
 #include "AboutCalcs.h"
 #include "InfoLinks.h"
+#include "LumoColorSets.h"
+#include "LumoUICtrl.h"
 #include "LumoUrlLabel.h"
 #include "TempEnv.h"
 
@@ -106,6 +108,16 @@ TEST(AboutCalcsFormTest, OpensOnTheCalculatorAndPresentsTheBundle) {
     for (const auto* Line : Form.BundlePage->findChildren<TLumoLabel*>())
         if (Line->text().startsWith("- ")) Programs << Line->text().section(':', 0, 0);
     EXPECT_EQ(Programs, (QStringList{"- vekcalc", "- vekcalc-keys", "- lumo-gallery"}));
+}
+
+TEST(AboutCalcsFormTest, TabsTakeTheProgramsTabLookFromItsController) {
+    lumo::TVekUICtrl UICtrl;
+    UICtrl.ColorSet()->SetHotTracking(true);
+    TAboutCalcsForm Form(nullptr, BuiltPlaces(), &UICtrl);
+    QTabBar* Tabs = Form.PC->tabBar();
+    EXPECT_EQ(Tabs->font().family(), "Verdana");
+    EXPECT_TRUE(Tabs->testAttribute(Qt::WA_Hover));
+    EXPECT_TRUE(Tabs->styleSheet().contains("tab:selected"));
 }
 
 // Each window, by a name for the case list.

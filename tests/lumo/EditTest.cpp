@@ -1,6 +1,7 @@
 // The edit base driven as a user would: real key and focus events on edits in a shown window,
 // with the colour set's results read back from the palette and the flat frames from pixels.
 #include "LumoColorSets.h"
+#include "LumoContrast.h"
 #include "LumoEdit.h"
 #include "LumoFramePaint.h"
 #include "LumoGlobals.h"
@@ -8,6 +9,7 @@
 #include "LumoQtColors.h"
 #include "LumoUICtrl.h"
 
+#include "ScopedPalette.h"
 #include "WidgetWindowTest.h"
 
 #include <QApplication>
@@ -637,6 +639,30 @@ TEST_F(EditTest, FocusedEditShowsTheFocusColourOfTheEffectiveSet) {
     E1->ColorSet()->SetShowFocus(false);
     Focus(E1);
     EXPECT_EQ(BaseOf(E1), AppBase());
+}
+
+TEST_F(EditTest, FixedStateColoursKeepTheirTextReadableUnderADarkPalette) {
+    testsupport::ScopedPalette Dark(testsupport::TDesktopLook::Dark);
+    auto* Edit = new TVekBaseEdit(Window.get());
+    Edit->ColorSet()->SetShowFocus(true);
+    Edit->move(100, 5);
+    Edit->show();
+    const auto TextOf = [Edit] { return Edit->palette().color(QPalette::Active, QPalette::Text); };
+    const auto Readable = [&] { return ContrastRatio(TextOf(), BaseOf(Edit)) >= MinTextContrast; };
+
+    // Read-write: the dark base with the palette's own light text.
+    EXPECT_EQ(TextOf(), QApplication::palette().color(QPalette::Text));
+    Focus(Edit); // pale yellow
+    EXPECT_EQ(BaseOf(Edit), ColorToQColor(Edit->ColorSet()->FocusColor()));
+    EXPECT_TRUE(Readable()) << TextOf().name().toStdString();
+    Focus(E2);
+    Edit->SetReadOnly(true); // pale azure
+    EXPECT_EQ(BaseOf(Edit), ColorToQColor(Edit->ColorSet()->ROColor()));
+    EXPECT_TRUE(Readable()) << TextOf().name().toStdString();
+
+    // A fixed font colour is the user's choice and stays.
+    Edit->ColorSet()->SetROFontColor(RgbColor(200, 200, 255));
+    EXPECT_EQ(TextOf(), QColor(200, 200, 255));
 }
 
 TEST_F(EditTest, ControllerColourChangeRecoloursTheLinkedEdit) {
