@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -49,13 +50,21 @@ public:
         return true;
     }
 
+    // Types at the prompt once the line editor has the terminal. Keys typed while the terminal is
+    // still in line mode are echoed and cooked by the terminal itself, and a Ctrl+D among them is
+    // lost in the switch, so a test that typed ahead would depend on timing.
     void Type(const std::string& Text) {
+        const auto Deadline = std::chrono::steady_clock::now() + 10s;
+        termios Modes{};
+        while (tcgetattr(FMaster, &Modes) == 0 && (Modes.c_lflag & ICANON) &&
+               std::chrono::steady_clock::now() < Deadline)
+            ReadSome();
         ASSERT_EQ(write(FMaster, Text.data(), Text.size()), static_cast<ssize_t>(Text.size()));
     }
 
     // The exit status, or -1 when the program has not ended within the time-out.
-    int ExitStatus() {
-        const auto Deadline = std::chrono::steady_clock::now() + 10s;
+    int ExitStatus(std::chrono::milliseconds TimeOut = 10s) {
+        const auto Deadline = std::chrono::steady_clock::now() + TimeOut;
         while (std::chrono::steady_clock::now() < Deadline) {
             int Raw = 0;
             if (waitpid(FChild, &Raw, WNOHANG) == FChild) {
@@ -65,6 +74,12 @@ public:
             ReadSome(); // keep the terminal drained
         }
         return -1;
+    }
+
+    // Ctrl+D at an empty prompt.
+    int EndWithCtrlD() {
+        Type("\x04");
+        return ExitStatus();
     }
 
     const std::string& Seen() const { return FSeen; }
@@ -94,8 +109,20 @@ TEST(KeysTerminal, PromptsEvaluatesALineAndLeavesOnCtrlD) {
     Session.Type("2+3*4=\n");
     ASSERT_TRUE(Session.WaitFor("14.00")) << Session.Seen();
     ASSERT_TRUE(Session.WaitFor("> ")) << Session.Seen();
-    Session.Type("\x04");
-    EXPECT_EQ(Session.ExitStatus(), 0) << Session.Seen();
+    EXPECT_EQ(Session.EndWithCtrlD(), 0) << Session.Seen();
+}
+
+TEST(KeysTerminal, UpArrowRecallsTheLastLine) {
+    TerminalSession Session;
+    ASSERT_TRUE(Session.Started());
+    ASSERT_TRUE(Session.WaitFor("> ")) << Session.Seen();
+    Session.Type("6*7=\n");
+    ASSERT_TRUE(Session.WaitFor("42.00")) << Session.Seen();
+    ASSERT_TRUE(Session.WaitFor("> ")) << Session.Seen();
+    // Line editing is there: the arrow brings the line back instead of typing "^[[A".
+    Session.Type("\x1b[A\n");
+    ASSERT_TRUE(Session.WaitFor("42.00")) << Session.Seen();
+    EXPECT_EQ(Session.EndWithCtrlD(), 0) << Session.Seen();
 }
 
 TEST(KeysTerminal, QuitLeavesAndRefusedLinesAnswerEmpty) {
