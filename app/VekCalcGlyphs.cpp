@@ -61,8 +61,23 @@ TGlyphLook LookForMode(QIcon::Mode Mode) {
     return TGlyphLook::Normal;
 }
 
-// Renders a scalable image into a transparent pixmap of Size logical pixels at the given density.
-QPixmap RenderSvg(QSvgRenderer& Renderer, TGlyphLook Look, qreal Ratio, QSize Size) {
+// The colour a look paints the shape in; invalid for the normal look, which keeps the source's
+// own colours.
+QColor TintForLook(TGlyphLook Look) {
+    switch (Look) {
+    case TGlyphLook::Disabled:
+        return DisabledColour;
+    case TGlyphLook::Pressed:
+        return PressedColour;
+    case TGlyphLook::Normal:
+        break;
+    }
+    return {};
+}
+
+// Renders a scalable image into a transparent pixmap of Size logical pixels at the given density,
+// its shape filled with Tint when that is valid.
+QPixmap RenderSvg(QSvgRenderer& Renderer, const QColor& Tint, qreal Ratio, QSize Size) {
     const QSize Device(qRound(Size.width() * Ratio), qRound(Size.height() * Ratio));
     if (Device.isEmpty()) return {};
     QImage Image(Device, QImage::Format_ARGB32_Premultiplied);
@@ -72,10 +87,9 @@ QPixmap RenderSvg(QSvgRenderer& Renderer, TGlyphLook Look, qreal Ratio, QSize Si
         Painter.setRenderHint(QPainter::Antialiasing);
         Painter.setRenderHint(QPainter::SmoothPixmapTransform);
         Renderer.render(&Painter, QRectF(QPointF(0, 0), QSizeF(Device)));
-        if (Look != TGlyphLook::Normal) {
+        if (Tint.isValid()) {
             Painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            Painter.fillRect(Image.rect(),
-                             Look == TGlyphLook::Disabled ? DisabledColour : PressedColour);
+            Painter.fillRect(Image.rect(), Tint);
         }
     }
     QPixmap Pixmap = QPixmap::fromImage(std::move(Image));
@@ -93,22 +107,23 @@ public:
         return std::find(UsedIndices.begin(), UsedIndices.end(), Index) != UsedIndices.end();
     }
 
-    QPixmap Glyph(int Index, TGlyphLook Look, qreal Ratio, QSize Size) {
+    // The entry with its shape in Tint, or in its own colours for an invalid Tint.
+    QPixmap Glyph(int Index, const QColor& Tint, qreal Ratio, QSize Size) {
         if (!Has(Index) || Size.isEmpty()) return {};
         if (!(Ratio > 0) || !std::isfinite(Ratio)) Ratio = 1;
-        const TKey Key{Index, static_cast<int>(Look), qRound(Ratio * 1000), Size.width(),
-                       Size.height()};
+        const TKey Key{Index,        Tint.isValid(), Tint.rgba(), qRound(Ratio * 1000),
+                       Size.width(), Size.height()};
         if (const auto Found = FCache.find(Key); Found != FCache.end()) return Found->second;
         QSvgRenderer* Renderer = RendererFor(Index);
         if (!Renderer) return {};
-        QPixmap Pixmap = RenderSvg(*Renderer, Look, Ratio, Size);
+        QPixmap Pixmap = RenderSvg(*Renderer, Tint, Ratio, Size);
         FCache.emplace(Key, Pixmap);
         return Pixmap;
     }
 
 private:
-    // Index, look, ratio in thousandths, width, height.
-    using TKey = std::tuple<int, int, int, int, int>;
+    // Index, tinted, tint, ratio in thousandths, width, height.
+    using TKey = std::tuple<int, bool, QRgb, int, int, int>;
 
     QSvgRenderer* RendererFor(int Index) {
         auto& Renderer = FRenderers[static_cast<std::size_t>(Index)];
@@ -126,21 +141,23 @@ private:
 namespace {
 
 // Draws one entry of the list at whatever size and density a widget asks for, so a button's icon
-// is rendered for the screen it is on instead of being scaled from a fixed bitmap.
+// is rendered for the screen it is on instead of being scaled from a fixed bitmap. With valid
+// colours the shape takes Normal in every mode but Disabled; without, the list's fixed looks.
 class TGlyphIconEngine : public QIconEngine {
 public:
-    TGlyphIconEngine(std::shared_ptr<TVekGlyphList::TData> Data, int Index)
-        : FData(std::move(Data)), FIndex(Index) {}
+    TGlyphIconEngine(std::shared_ptr<TVekGlyphList::TData> Data, int Index, QColor Normal = {},
+                     QColor Disabled = {})
+        : FData(std::move(Data)), FIndex(Index), FNormal(Normal), FDisabled(Disabled) {}
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode,
                QIcon::State /*State*/) override {
         const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap Pixmap = FData->Glyph(FIndex, LookForMode(Mode), Ratio, Rect.size());
+        const QPixmap Pixmap = FData->Glyph(FIndex, TintFor(Mode), Ratio, Rect.size());
         if (!Pixmap.isNull()) Painter->drawPixmap(Rect, Pixmap);
     }
 
     QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State /*State*/) override {
-        return FData->Glyph(FIndex, LookForMode(Mode), 1.0, Size);
+        return FData->Glyph(FIndex, TintFor(Mode), 1.0, Size);
     }
 
     // Size is in device pixels here.
@@ -148,7 +165,7 @@ public:
                          qreal Scale) override {
         if (!(Scale > 0)) Scale = 1;
         const QSize Logical(qRound(Size.width() / Scale), qRound(Size.height() / Scale));
-        return FData->Glyph(FIndex, LookForMode(Mode), Scale, Logical);
+        return FData->Glyph(FIndex, TintFor(Mode), Scale, Logical);
     }
 
     // Like the bitmaps of a glyph list, the icon is never drawn larger than its design size
@@ -164,11 +181,20 @@ public:
 
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("vekcalc-glyph"); }
-    QIconEngine* clone() const override { return new TGlyphIconEngine(FData, FIndex); }
+    QIconEngine* clone() const override {
+        return new TGlyphIconEngine(FData, FIndex, FNormal, FDisabled);
+    }
 
 private:
+    QColor TintFor(QIcon::Mode Mode) const {
+        if (!FNormal.isValid()) return TintForLook(LookForMode(Mode));
+        return Mode == QIcon::Disabled ? FDisabled : FNormal;
+    }
+
     std::shared_ptr<TVekGlyphList::TData> FData;
     int FIndex;
+    QColor FNormal;
+    QColor FDisabled;
 };
 
 } // namespace
@@ -200,12 +226,19 @@ bool TVekGlyphList::Has(int Index) const {
 }
 
 QPixmap TVekGlyphList::Glyph(int Index, TGlyphLook Look, qreal DevicePixelRatio, QSize Size) const {
-    return FData->Glyph(Index, Look, DevicePixelRatio, Size);
+    return FData->Glyph(Index, TintForLook(Look), DevicePixelRatio, Size);
 }
 
 QIcon TVekGlyphList::Icon(int Index) const {
     if (!Has(Index)) return {};
     return QIcon(new TGlyphIconEngine(FData, Index));
+}
+
+QIcon TVekGlyphList::Icon(int Index, const QPalette& Palette) const {
+    if (!Has(Index)) return {};
+    return QIcon(new TGlyphIconEngine(FData, Index,
+                                      Palette.color(QPalette::Active, QPalette::ButtonText),
+                                      Palette.color(QPalette::Disabled, QPalette::ButtonText)));
 }
 
 namespace {
@@ -239,7 +272,7 @@ public:
                                                : QStringLiteral(":/vekcalc/vekcalc.svg"));
         if (!Source.isValid()) return {};
         const QSize Logical(qRound(Size.width() / Scale), qRound(Size.height() / Scale));
-        Pixmap = RenderSvg(Source, TGlyphLook::Normal, Scale, Logical);
+        Pixmap = RenderSvg(Source, QColor(), Scale, Logical);
         QPixmapCache::insert(Key, Pixmap);
         return Pixmap;
     }

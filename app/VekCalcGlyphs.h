@@ -3,7 +3,9 @@
 // density, so they stay sharp on high-density screens where a bitmap list would be blurred.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QSize>
 
@@ -66,6 +68,10 @@ public:
     // modes. Like a bitmap, it reports its design size of 16 x 16 as its largest actual size.
     // A null icon for an empty entry. The icon stays valid after the list is gone.
     QIcon Icon(int Index) const;
+    // The entry as an icon whose shape is drawn in Palette's button text: the active colour in
+    // every mode but Disabled, which takes the disabled one. Unlike the fixed looks it reads on
+    // any face the palette gives a button, light or dark. A null icon for an empty entry.
+    QIcon Icon(int Index, const QPalette& Palette) const;
 
     // The images and rendered pixmaps, shared by every list and the icons handed out.
     class TData;

@@ -10,6 +10,8 @@
 #include "LumoSpinEdit.h"
 #include "VekCalcColOpt.h"
 #include "VekCalcData.h"
+#include "VekCalcGlyphs.h"
+#include "VekCalcPaletteGlyph.h"
 #include "VekCalcs.h"
 
 #include <QApplication>
@@ -148,10 +150,10 @@ void TVekCalcForm::Options1Click() {
     bool Synced = true;
     {
         TColOptForm Dlg(FDM.UICtrl, FDM.GrpUICtrl, Values.HintState != 0, this);
-        Dlg.DefaultsBtn->setIcon(FDM.NewBmps.Icon(17));
-        Dlg.PlainBtn->setIcon(FDM.NewBmps.Icon(18));
-        Dlg.OKBtn->setIcon(FDM.NewBmps.Icon(15));
-        Dlg.CancelBtn->setIcon(FDM.NewBmps.Icon(14));
+        SetPaletteGlyph(*Dlg.DefaultsBtn, glyph::FactoryDefaults);
+        SetPaletteGlyph(*Dlg.PlainBtn, glyph::PlainSettings);
+        SetPaletteGlyph(*Dlg.OKBtn, glyph::Accept);
+        SetPaletteGlyph(*Dlg.CancelBtn, glyph::Cancel);
         FillDialog(Dlg, Values);
         // The dialog keeps its own hourglass until it is first activated.
         QApplication::restoreOverrideCursor();

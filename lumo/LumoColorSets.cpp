@@ -339,6 +339,14 @@ void TVekEditColorSet::GetNumberColors(bool Enabled, bool ReadOnly, bool Focused
     }
 }
 
+bool TVekEditColorSet::DefaultNumberFontColor(int Sign) const {
+    if (!FEdit.NumDiff || Sign == 0) return false;
+    const TColor Entry = Sign < 0 ? FEdit.NumNegFontColor : FEdit.NumPosFontColor;
+    const TColor Default =
+        Sign < 0 ? DefaultEditValues.NumNegFontColor : DefaultEditValues.NumPosFontColor;
+    return Entry == clDefault || Entry == Default;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Property layers
 

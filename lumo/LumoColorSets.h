@@ -378,6 +378,10 @@ public:
     // number font; zero keeps the GetEditColors result.
     void GetNumberColors(bool Enabled, bool ReadOnly, bool Focused, bool Hot, bool Special,
                          int Sign, TColor& Color, TColor& FontColor, TFontStyles& FontStyle) const;
+    // True when GetNumberColors gives a value of this sign the library's default number font
+    // colour (navy or red) rather than one someone chose: that one may be shaded to read on the
+    // background it lands on.
+    bool DefaultNumberFontColor(int Sign) const;
 
     const TVekEditValues& EditValues() const { return FEdit; }
 

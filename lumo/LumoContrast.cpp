@@ -37,6 +37,24 @@ QColor ReadableTextColor(const QColor& Background, const QColor& Preferred,
     return ContrastRatio(Black, Background) >= ContrastRatio(White, Background) ? Black : White;
 }
 
+QColor ReadableShadeOf(const QColor& Background, const QColor& Colour) {
+    if (!Colour.isValid() || ContrastRatio(Colour, Background) >= MinTextContrast) return Colour;
+    const QColor Towards = ReadableTextColor(Background, QColor());
+    const QColor From = Colour.toRgb();
+    // Twenty steps are fine enough that the shade stays close to the colour, and the last one is
+    // black or white itself, which always reads.
+    constexpr int Steps = 20;
+    for (int Step = 1; Step < Steps; ++Step) {
+        const double Amount = static_cast<double>(Step) / Steps;
+        const QColor Shade = QColor::fromRgbF(
+            static_cast<float>(From.redF() + (Towards.redF() - From.redF()) * Amount),
+            static_cast<float>(From.greenF() + (Towards.greenF() - From.greenF()) * Amount),
+            static_cast<float>(From.blueF() + (Towards.blueF() - From.blueF()) * Amount));
+        if (ContrastRatio(Shade, Background) >= MinTextContrast) return Shade;
+    }
+    return Towards;
+}
+
 QColor FocusRingColor(const QColor& Background, const QPalette& Palette) {
     for (const QPalette::ColorRole Role : {QPalette::Highlight, QPalette::WindowText}) {
         const QColor Candidate = Palette.color(QPalette::Active, Role);

@@ -27,6 +27,11 @@ double ContrastRatio(const QColor& A, const QColor& B);
 QColor ReadableTextColor(const QColor& Background, const QColor& Preferred,
                          std::initializer_list<QColor> Alternatives = {});
 
+// Colour itself where it reaches MinTextContrast on Background, else the nearest shade of it
+// that does: mixed towards white on a dark background and towards black on a light one, so a
+// colour that carries a meaning (blue for positive, red for negative) keeps its hue.
+QColor ReadableShadeOf(const QColor& Background, const QColor& Colour);
+
 // The colour of a keyboard focus ring on Background: the palette's highlight where it stands out
 // there (MinGraphicContrast), else its window text, else black or white.
 QColor FocusRingColor(const QColor& Background, const QPalette& Palette);

@@ -441,6 +441,13 @@ void TVekCustomStartEdit::FollowParentFont() {
     UpdateColors(true);
 }
 
+bool TVekCustomStartEdit::SignColorIsDefault() const {
+    const TVekEditColorSet& Set = EffectiveColorSet();
+    if (!Set.DefaultNumberFontColor(FSign)) return false;
+    const TVekEditValues& D = DefaultEditValues;
+    return FFontColor == (FSign < 0 ? D.NumNegFontColor : D.NumPosFontColor);
+}
+
 void TVekCustomStartEdit::ApplyPalette() {
     const QPalette& App = QApplication::palette();
     QPalette P = palette();
@@ -451,6 +458,11 @@ void TVekCustomStartEdit::ApplyPalette() {
     // A desktop text colour follows the palette but the state colours need not: a dark palette's
     // light text would vanish on the fixed pale yellow of the focus state.
     if (FollowsPalette(FFontColor)) Fore = ReadableTextColor(Back, Fore);
+    // The default sign colours are navy and red, which vanish on a dark base (and red is faint
+    // even on white); a shade of the same hue keeps the sign's meaning readable. A sign colour
+    // someone chose stays as it is.
+    else if (SignColorIsDefault())
+        Fore = ReadableShadeOf(Back, Fore);
     P.setColor(QPalette::Base, Back);
     // A disabled edit keeps the desktop's grey text.
     P.setColor(QPalette::Active, QPalette::Text, Fore);

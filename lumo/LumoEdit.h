@@ -243,6 +243,8 @@ protected:
 
 private:
     void ApplyPalette();
+    // True while the font colour is the colour set's default colour for the value's sign.
+    bool SignColorIsDefault() const;
     void ApplyFlatLook();
     void AdjustHeight();
     TColor ParentColorValue() const;

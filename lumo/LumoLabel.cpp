@@ -1,5 +1,6 @@
 #include "LumoLabel.h"
 
+#include "LumoContrast.h"
 #include "LumoLabelAccessible.h"
 #include "LumoQtColors.h"
 
@@ -271,7 +272,19 @@ void TVekCustomLabel::DrawLabelText(QPainter& Painter, QRect& Rect, int Flags) {
         DrawIn(Rect.translated(1, 1), clBtnHighlight);
         DrawIn(Rect.translated(-1, -1), clBtnShadow);
     }
-    DrawIn(Rect, isEnabled() ? FFontColor : clGrayText);
+    if (!isEnabled()) return DrawIn(Rect, clGrayText);
+    // A desktop colour such as the links' highlight blue is meant as a face, not as text: on a
+    // dark desktop it is too dim to read on the window. It takes the nearest shade that reads; a
+    // colour someone chose is drawn as it is.
+    QColor Pen = ColorToQColor(FFontColor, Palette);
+    if (!Pen.isValid()) Pen = Palette.color(QPalette::WindowText);
+    if (FollowsPalette(FFontColor)) {
+        const QColor Own = ColorToQColor(FColor, Palette);
+        const bool OwnFace = !FTransparent && !FParentColor && Own.isValid();
+        Pen = ReadableShadeOf(OwnFace ? Own : Palette.color(QPalette::Window), Pen);
+    }
+    Painter.setPen(Pen);
+    Painter.drawText(Rect, Flags, Text);
 }
 
 void TVekCustomLabel::moveEvent(QMoveEvent* Event) {

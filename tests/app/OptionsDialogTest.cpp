@@ -4,10 +4,12 @@
 // screen-reader names.
 #include "CalcWindowFixture.h"
 #include "CaseNames.h"
+#include "ScopedPalette.h"
 
 #include "LumoCheckBox.h"
 #include "LumoColorComboBox.h"
 #include "LumoColorSets.h"
+#include "LumoContrast.h"
 #include "LumoFontComboBox.h"
 #include "LumoFontList.h"
 #include "LumoGroupCtrls.h"
@@ -17,6 +19,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -341,5 +344,59 @@ TEST_F(OptionsDialogTest, EscCancelsAndEnterAccepts) {
     });
     EXPECT_EQ(Paper()->PaperColour(), 0x00010203);
 }
+
+// The colour a glyph icon draws its shape in: its most opaque pixel.
+QColor InkOf(const QIcon& Icon, QIcon::Mode Mode) {
+    const QImage Image = Icon.pixmap(QSize(16, 16), 1.0, Mode).toImage();
+    QColor Ink;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (const QColor P = Image.pixelColor(X, Y); !Ink.isValid() || P.alpha() > Ink.alpha())
+                Ink = P;
+    Ink.setAlpha(255);
+    return Ink;
+}
+
+class OptionsDialogLookTest : public OptionsDialogTest,
+                              public ::testing::WithParamInterface<testsupport::TDesktopLook> {};
+
+// The toolbar's glyphs take the button text of whatever palette the dialog has, also when the
+// desktop's palette changes while it is open; each page is kept as a picture to look at.
+TEST_P(OptionsDialogLookTest, ButtonGlyphsReadOnTheButtonFace) {
+    using testsupport::TDesktopLook;
+    const TDesktopLook Look = GetParam();
+    std::optional<testsupport::ScopedPalette> Palette(std::in_place, Look);
+    RunDialog([&](TColOptForm& Dlg) {
+        const QDir Folder(QStringLiteral(VEKCALC_ARTEFACT_DIR));
+        QDir().mkpath(Folder.path());
+        for (int Page = 0; Page < Dlg.PC->count(); ++Page) {
+            Dlg.PC->setCurrentIndex(Page);
+            const QString Name = QString("options-%1-%2.png")
+                                     .arg(QString::fromStdString(testsupport::LookName(Look)))
+                                     .arg(Page);
+            EXPECT_TRUE(Dlg.grab().save(Folder.filePath(Name)));
+        }
+        const auto ExpectReadable = [&] {
+            for (QPushButton* Btn : {Dlg.DefaultsBtn, Dlg.PlainBtn, Dlg.OKBtn, Dlg.CancelBtn}) {
+                SCOPED_TRACE(Btn->objectName().toStdString());
+                const QPalette& Pal = Btn->palette();
+                EXPECT_GE(lumo::ContrastRatio(InkOf(Btn->icon(), QIcon::Normal),
+                                              Pal.color(QPalette::Button)),
+                          lumo::MinTextContrast);
+                EXPECT_EQ(InkOf(Btn->icon(), QIcon::Disabled),
+                          Pal.color(QPalette::Disabled, QPalette::ButtonText));
+            }
+        };
+        ExpectReadable();
+        Palette.reset();
+        Palette.emplace(Look == TDesktopLook::Dark ? TDesktopLook::Light : TDesktopLook::Dark);
+        ExpectReadable();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, OptionsDialogLookTest,
+                         ::testing::Values(testsupport::TDesktopLook::Light,
+                                           testsupport::TDesktopLook::Dark),
+                         [](const auto& Info) { return testsupport::LookName(Info.param); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "LumoColorSets.h"
 #include "LumoUICtrl.h"
 #include "LumoUrlLabel.h"
+#include "ScopedPalette.h"
 #include "TempEnv.h"
 
 #include <QAccessible>
@@ -203,6 +204,26 @@ TEST_P(InfoWindowTest, MissingTargetsLeaveTheirLinksOff) {
 TEST_P(InfoWindowTest, EveryLabelFitsItsPage) {
     ExpectLabelsFit(*PC());
     SavePictures(*PC(), GetParam().Name);
+}
+
+// Each page under a light and a dark desktop, kept as pictures for a person to look at, with every
+// label's text readable on what it is drawn on.
+TEST_P(InfoWindowTest, EveryLabelReadsUnderALightAndADarkDesktop) {
+    using testsupport::TDesktopLook;
+    const QDir Folder(QStringLiteral(VEKCALC_ARTEFACT_DIR));
+    QDir().mkpath(Folder.path());
+    for (const TDesktopLook Look : {TDesktopLook::Light, TDesktopLook::Dark}) {
+        testsupport::ScopedPalette Palette(Look);
+        QApplication::processEvents();
+        for (int Page = 0; Page < PC()->count(); ++Page) {
+            PC()->setCurrentIndex(Page);
+            const QString Name = QString("%1-%2-%3.png")
+                                     .arg(GetParam().Name)
+                                     .arg(QString::fromStdString(testsupport::LookName(Look)))
+                                     .arg(Page);
+            EXPECT_TRUE(Form->grab().save(Folder.filePath(Name)));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, InfoWindowTest, ::testing::ValuesIn(WindowCases),

@@ -725,11 +725,13 @@ TEST_F(EditTest, SpecialColoursFollowThePopupMenuAndTheEvent) {
     EXPECT_EQ(BaseOf(E1), QColor(0x80, 0, 0));
 }
 
+// An edit whose sign a test can set, as the number edits set it from their value.
+struct TSigned : TVekBaseEdit {
+    using TVekBaseEdit::SetSign;
+    using TVekBaseEdit::TVekBaseEdit;
+};
+
 TEST_F(EditTest, NegativeValuesTakeTheNumberColoursWithNumDiff) {
-    struct TSigned : TVekBaseEdit {
-        using TVekBaseEdit::SetSign;
-        using TVekBaseEdit::TVekBaseEdit;
-    };
     auto* S = new TSigned(Window.get());
     int SignChanges = 0;
     S->SetOnSignChange([&](QObject*) { ++SignChanges; });
@@ -737,10 +739,47 @@ TEST_F(EditTest, NegativeValuesTakeTheNumberColoursWithNumDiff) {
     S->SetSign(-5);
     EXPECT_EQ(S->Sign(), -1);
     EXPECT_EQ(SignChanges, 1);
-    EXPECT_EQ(S->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+    // The default red, in the shade that reads on the edit's base.
+    const QColor Text = S->palette().color(QPalette::Active, QPalette::Text);
+    EXPECT_EQ(Text.hue(), 0);
+    EXPECT_GT(Text.red(), 2 * Text.green());
     S->SetSign(-2);
     EXPECT_EQ(SignChanges, 1);
 }
+
+class SignColourTest : public testsupport::WidgetWindowTest,
+                       public ::testing::WithParamInterface<testsupport::TDesktopLook> {};
+
+// The default sign colours (navy, red) keep their hue but take a shade that reads on the base the
+// desktop gives the edit, also after the desktop's palette changes under a running edit.
+TEST_P(SignColourTest, DefaultSignColoursReadOnTheBaseAndAChosenOneIsKept) {
+    auto* S = new TSigned(Window.get());
+    S->ColorSet()->SetNumDiff(true);
+    S->SetSign(1);
+    testsupport::ScopedPalette Look(GetParam());
+    struct SignCase {
+        int Sign;
+        int MinHue, MaxHue;
+    };
+    for (const SignCase& Case : {SignCase{-1, 0, 0}, SignCase{1, 230, 250}}) {
+        SCOPED_TRACE(Case.Sign);
+        S->SetSign(Case.Sign);
+        const QPalette& Pal = S->palette();
+        const QColor Text = Pal.color(QPalette::Active, QPalette::Text);
+        EXPECT_GE(ContrastRatio(Text, Pal.color(QPalette::Base)), MinTextContrast);
+        EXPECT_GE(Text.hue(), Case.MinHue);
+        EXPECT_LE(Text.hue(), Case.MaxHue);
+    }
+    // Maroon is faint on a dark base, but someone picked it.
+    S->ColorSet()->SetNumNegFontColor(clMaroon);
+    S->SetSign(-1);
+    EXPECT_EQ(S->palette().color(QPalette::Active, QPalette::Text), QColor(128, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SignColourTest,
+                         ::testing::Values(testsupport::TDesktopLook::Light,
+                                           testsupport::TDesktopLook::Dark),
+                         [](const auto& Info) { return testsupport::LookName(Info.param); });
 
 TEST_F(EditTest, ReadOnlyKeepsATabStopOnlyWhenTheNavigationSettingsAllowIt) {
     E1->SetTabStop(false);
