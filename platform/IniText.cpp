@@ -1,7 +1,9 @@
 #include "IniText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 namespace platform {
 
@@ -220,12 +222,16 @@ std::size_t SlotsFor(std::size_t Count) {
     return Count == 0 ? 0 : Count + Count / 3 + 1;
 }
 
+// Multiply-shift maps the hash onto a table of any size.
+std::size_t HomeSlot(std::uint32_t Hash, std::size_t Size) {
+    return static_cast<std::size_t>((std::uint64_t{Hash} * Size) >> 32);
+}
+
 // The slot holding the name with this hash, or the free slot where it would go. IsName(Line)
 // says whether the name at that offset is the one looked for; it runs only when hashes match.
 template <typename S, typename F>
 std::size_t Probe(const std::vector<S>& Slots, std::uint32_t Hash, F&& IsName) {
-    // Multiply-shift maps the hash onto a table of any size.
-    std::size_t I = static_cast<std::size_t>((std::uint64_t{Hash} * Slots.size()) >> 32);
+    std::size_t I = HomeSlot(Hash, Slots.size());
     while (Slots[I].Line != 0 && !(Slots[I].Hash == Hash && IsName(Slots[I].Line - 1)))
         I = I + 1 == Slots.size() ? 0 : I + 1;
     return I;
@@ -244,10 +250,34 @@ void IniText::BuildIndex() {
     std::string_view HeaderName;
     std::uint64_t HeaderHash = 0;
     SectionSlot* FirstOfName = nullptr; // the section's slot when this header is its first
+
+    // Each new name is a cache miss in a table far larger than the cache. Entries are taken
+    // in batches whose slots are fetched ahead, so the misses overlap; a header ends a batch,
+    // as its entries are checked against its name, and the order within one is kept, so the
+    // first of duplicated keys still wins.
+    struct Pending {
+        std::uint32_t Line;
+        std::uint32_t Hash;
+        std::string_view Name;
+    };
+    std::array<Pending, 16> Batch;
+    std::size_t Batched = 0;
+    const auto AddBatch = [&] {
+        for (const Pending& P : std::span(Batch).first(Batched)) {
+            Slot& S = FEntries[Probe(FEntries, P.Hash, [&](std::uint32_t Other) {
+                return SameIniName(NameAt(Other), P.Name) &&
+                       SameIniName(NameAt(HeaderOf(Other)), HeaderName);
+            })];
+            if (S.Line == 0) S = Slot{P.Line + 1, P.Hash};
+        }
+        Batched = 0;
+    };
+
     ForEachLine(All, [&](std::size_t Start, std::string_view Line) {
         const LineView L = DescribeLine(Line);
         const auto At = static_cast<std::uint32_t>(Start);
         if (L.Kind == LineKind::Header) {
+            AddBatch();
             FirstOfName = nullptr;
             Header = L.Name.empty() ? NoLine : At;
             if (Header == NoLine) return;
@@ -265,13 +295,12 @@ void IniText::BuildIndex() {
         } else if (L.Kind == LineKind::Entry && Header != NoLine) {
             if (FirstOfName != nullptr) FirstOfName->After = At;
             const std::uint32_t Hash = Finished(FoldedHash(L.Name, SectionSeed(HeaderHash)));
-            Slot& S = FEntries[Probe(FEntries, Hash, [&](std::uint32_t Other) {
-                return SameIniName(NameAt(Other), L.Name) &&
-                       SameIniName(NameAt(HeaderOf(Other)), HeaderName);
-            })];
-            if (S.Line == 0) S = Slot{At + 1, Hash};
+            __builtin_prefetch(&FEntries[HomeSlot(Hash, FEntries.size())]);
+            Batch[Batched++] = Pending{At, Hash, L.Name};
+            if (Batched == Batch.size()) AddBatch();
         }
     });
+    AddBatch();
 }
 
 std::string_view IniText::LineAt(std::uint32_t Line) const {
