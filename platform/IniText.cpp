@@ -126,6 +126,33 @@ template <typename F> void ForEachLine(std::string_view Text, F&& Visit) {
     }
 }
 
+// ForEachLine for the lines holding '[' or '=' only: the index takes nothing from the others,
+// and a file of blank lines is then passed over at memchr speed.
+template <typename F> void ForEachLineHoldingBracketOrEquals(std::string_view Text, F&& Visit) {
+    const char* const Begin = Text.data();
+    const char* const End = Begin + Text.size();
+    const auto Next = [End](const char* From, char C) {
+        const void* Found = std::memchr(From, C, static_cast<std::size_t>(End - From));
+        return Found != nullptr ? static_cast<const char*>(Found) : End;
+    };
+    const char* From = Begin + (Text.substr(0, Utf8Bom.size()) == Utf8Bom ? Utf8Bom.size() : 0);
+    const char* Bracket = Next(From, '[');
+    const char* Equals = Next(From, '=');
+    while (std::min(Bracket, Equals) != End) {
+        const char* Start = std::min(Bracket, Equals);
+        while (Start > From && Start[-1] != '\n')
+            --Start;
+        const char* Stop = Next(Start, '\n');
+        From = Stop == End ? End : Stop + 1;
+        while (Stop > Start && Stop[-1] == '\r')
+            --Stop;
+        Visit(static_cast<std::size_t>(Start - Begin),
+              std::string_view(Start, static_cast<std::size_t>(Stop - Start)));
+        if (Bracket < From) Bracket = Next(From, '[');
+        if (Equals < From) Equals = Next(From, '=');
+    }
+}
+
 std::uint64_t FoldedHash(std::string_view Name, std::uint64_t Hash = 14695981039346656037ULL) {
     for (const char C : Name)
         Hash = (Hash ^ static_cast<unsigned char>(AsciiLower(C))) * 1099511628211ULL;
@@ -273,7 +300,7 @@ void IniText::BuildIndex() {
         Batched = 0;
     };
 
-    ForEachLine(All, [&](std::size_t Start, std::string_view Line) {
+    ForEachLineHoldingBracketOrEquals(All, [&](std::size_t Start, std::string_view Line) {
         const LineView L = DescribeLine(Line);
         const auto At = static_cast<std::uint32_t>(Start);
         if (L.Kind == LineKind::Header) {
