@@ -256,8 +256,8 @@ std::size_t HomeSlot(std::uint32_t Hash, std::size_t Size) {
 
 // The slot holding the name with this hash, or the free slot where it would go. IsName(Line)
 // says whether the name at that offset is the one looked for; it runs only when hashes match.
-template <typename S, typename F>
-std::size_t Probe(const std::vector<S>& Slots, std::uint32_t Hash, F&& IsName) {
+template <typename S, typename A, typename F>
+std::size_t Probe(const std::vector<S, A>& Slots, std::uint32_t Hash, F&& IsName) {
     std::size_t I = HomeSlot(Hash, Slots.size());
     while (Slots[I].Line != 0 && !(Slots[I].Hash == Hash && IsName(Slots[I].Line - 1)))
         I = I + 1 == Slots.size() ? 0 : I + 1;

@@ -10,6 +10,7 @@
 // a file keeps every line it does not change, in its order.
 #pragma once
 
+#include "HugePageAllocator.h"
 #include "TextFiles.h"
 
 #include <cstddef>
@@ -100,8 +101,8 @@ private:
     std::string FLineEnd = "\n";
     bool FUtf8Bom = false;
     bool FEndsWithBlankLine = true; // true for no lines: nothing to keep apart from
-    std::vector<SectionSlot> FSections;
-    std::vector<Slot> FEntries;          // hashed by section and key name
+    std::vector<SectionSlot, HugePageAllocator<SectionSlot>> FSections;
+    std::vector<Slot, HugePageAllocator<Slot>> FEntries; // hashed by section and key name
     std::vector<std::uint32_t> FHeaders; // the named headers' offsets: which section an entry is in
 
     std::vector<Written> FWritten;
