@@ -87,8 +87,12 @@ bool SameEntries(const platform::IniText& A, const platform::IniText& B) {
     for (const auto& S : Sections) {
         const auto Keys = A.KeyNames(S);
         if (Keys != B.KeyNames(S)) return false;
-        for (const auto& K : Keys)
-            if (A.Read(S, K) != B.Read(S, K)) return false;
+        for (const auto& K : Keys) {
+            // The names come from a walk over the lines, the values from the index.
+            const auto Value = A.Read(S, K);
+            Expect(Value.has_value(), "a key of the text is missing from the index");
+            if (Value != B.Read(S, K)) return false;
+        }
     }
     return true;
 }

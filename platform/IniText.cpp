@@ -1,7 +1,9 @@
 #include "IniText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 namespace platform {
 
@@ -124,10 +126,51 @@ template <typename F> void ForEachLine(std::string_view Text, F&& Visit) {
     }
 }
 
+// ForEachLine for the lines holding '[' or '=' only: the index takes nothing from the others,
+// and a file of blank lines is then passed over at memchr speed.
+template <typename F> void ForEachLineHoldingBracketOrEquals(std::string_view Text, F&& Visit) {
+    const char* const Begin = Text.data();
+    const char* const End = Begin + Text.size();
+    const auto Next = [End](const char* From, char C) {
+        const void* Found = std::memchr(From, C, static_cast<std::size_t>(End - From));
+        return Found != nullptr ? static_cast<const char*>(Found) : End;
+    };
+    const char* From = Begin + (Text.substr(0, Utf8Bom.size()) == Utf8Bom ? Utf8Bom.size() : 0);
+    const char* Bracket = Next(From, '[');
+    const char* Equals = Next(From, '=');
+    while (std::min(Bracket, Equals) != End) {
+        const char* Start = std::min(Bracket, Equals);
+        while (Start > From && Start[-1] != '\n')
+            --Start;
+        const char* Stop = Next(Start, '\n');
+        From = Stop == End ? End : Stop + 1;
+        while (Stop > Start && Stop[-1] == '\r')
+            --Stop;
+        Visit(static_cast<std::size_t>(Start - Begin),
+              std::string_view(Start, static_cast<std::size_t>(Stop - Start)));
+        if (Bracket < From) Bracket = Next(From, '[');
+        if (Equals < From) Equals = Next(From, '=');
+    }
+}
+
 std::uint64_t FoldedHash(std::string_view Name, std::uint64_t Hash = 14695981039346656037ULL) {
     for (const char C : Name)
         Hash = (Hash ^ static_cast<unsigned char>(AsciiLower(C))) * 1099511628211ULL;
     return Hash;
+}
+
+// The high bits of FNV-1a are poorly mixed, and they pick the slot; a 64-bit finaliser fixes that.
+std::uint32_t Finished(std::uint64_t Hash) {
+    Hash ^= Hash >> 33;
+    Hash *= 0xff51afd7ed558ccdULL;
+    Hash ^= Hash >> 33;
+    Hash *= 0xc4ceb9fe1a85ec53ULL;
+    Hash ^= Hash >> 33;
+    return static_cast<std::uint32_t>(Hash >> 32);
+}
+
+std::uint64_t SectionSeed(std::uint64_t SectionHash) {
+    return SectionHash * 31;
 }
 
 std::string Folded(std::string_view Name) {
@@ -177,15 +220,47 @@ IniText IniText::ParseOwned(std::string Text) {
     return Result;
 }
 
+std::uint32_t IniEntryHash(std::string_view Section, std::string_view Key) {
+    return Finished(FoldedHash(Trimmed(Key), SectionSeed(FoldedHash(Trimmed(Section)))));
+}
+
 namespace {
 
-// Probing helpers over the index slots; Same(Slot) says whether a used slot holds the name.
-template <typename S, typename Eq>
-std::size_t ProbeFor(const std::vector<S>& Slots, std::uint64_t Hash, Eq&& Same) {
-    const std::size_t Mask = Slots.size() - 1;
-    std::size_t I = static_cast<std::size_t>(Hash) & Mask;
-    while (Slots[I].Line != 0 && !Same(Slots[I]))
-        I = (I + 1) & Mask;
+// Lines of Text holding C at least once: a bound on the names a table has to hold, found at
+// memchr speed (a 64 MB file of blank lines has no '=' to stop at).
+std::size_t CountLinesHolding(std::string_view Text, char C) {
+    std::size_t Count = 0;
+    const char* At = Text.data();
+    const char* const End = Text.data() + Text.size();
+    while (At < End) {
+        const auto* Found =
+            static_cast<const char*>(std::memchr(At, C, static_cast<std::size_t>(End - At)));
+        if (Found == nullptr) break;
+        ++Count;
+        const void* Break = std::memchr(Found, '\n', static_cast<std::size_t>(End - Found));
+        if (Break == nullptr) break;
+        At = static_cast<const char*>(Break) + 1;
+    }
+    return Count;
+}
+
+// Slots for at most Count names: a load of three quarters at most, and always a free slot.
+std::size_t SlotsFor(std::size_t Count) {
+    return Count == 0 ? 0 : Count + Count / 3 + 1;
+}
+
+// Multiply-shift maps the hash onto a table of any size.
+std::size_t HomeSlot(std::uint32_t Hash, std::size_t Size) {
+    return static_cast<std::size_t>((std::uint64_t{Hash} * Size) >> 32);
+}
+
+// The slot holding the name with this hash, or the free slot where it would go. IsName(Line)
+// says whether the name at that offset is the one looked for; it runs only when hashes match.
+template <typename S, typename A, typename F>
+std::size_t Probe(const std::vector<S, A>& Slots, std::uint32_t Hash, F&& IsName) {
+    std::size_t I = HomeSlot(Hash, Slots.size());
+    while (Slots[I].Line != 0 && !(Slots[I].Hash == Hash && IsName(Slots[I].Line - 1)))
+        I = I + 1 == Slots.size() ? 0 : I + 1;
     return I;
 }
 
@@ -193,109 +268,100 @@ std::size_t ProbeFor(const std::vector<S>& Slots, std::uint64_t Hash, Eq&& Same)
 
 void IniText::BuildIndex() {
     const std::string_view All = FText;
-    const auto NameOf = [All](std::uint32_t Line) {
-        const std::size_t Start = Line;
-        const auto End = All.find('\n', Start);
-        std::string_view S = All.substr(Start, End == std::string_view::npos ? End : End - Start);
-        while (!S.empty() && S.back() == '\r')
-            S.remove_suffix(1);
-        return DescribeLine(S).Name;
-    };
-    const auto Grow = [&](NameIndex& Index, auto&& HashOf) {
-        if (!Index.Slots.empty() && (Index.Used + 1) * 4 < Index.Slots.size() * 3) return;
-        std::vector<Slot> Old = std::move(Index.Slots);
-        Index.Slots.assign(Old.empty() ? 64 : Old.size() * 2, Slot{});
-        const std::size_t Mask = Index.Slots.size() - 1;
-        for (const Slot& S : Old) {
-            if (S.Line == 0) continue;
-            std::size_t I = static_cast<std::size_t>(HashOf(S)) & Mask;
-            while (Index.Slots[I].Line != 0)
-                I = (I + 1) & Mask;
-            Index.Slots[I] = S;
-        }
-    };
-    const auto SectionHash = [&](const Slot& S) { return FoldedHash(NameOf(S.Line - 1)); };
-    const auto EntryHash = [&](const Slot& S) {
-        return FoldedHash(NameOf(S.Line - 1), FoldedHash(NameOf(S.Other)) * 31);
-    };
+    const std::size_t Headers = CountLinesHolding(All, '[');
+    FSections.resize(SlotsFor(Headers));
+    FHeaders.reserve(Headers);
+    FEntries.resize(SlotsFor(CountLinesHolding(All, '=')));
 
     std::uint32_t Header = NoLine; // the header the current line belongs to
     std::string_view HeaderName;
     std::uint64_t HeaderHash = 0;
-    Slot* FirstOfName = nullptr; // the section's index slot when this header is its first
-    ForEachLine(All, [&](std::size_t Start, std::string_view Line) {
+    SectionSlot* FirstOfName = nullptr; // the section's slot when this header is its first
+
+    // Each new name is a cache miss in a table far larger than the cache. Entries are taken
+    // in batches whose slots are fetched ahead, so the misses overlap; a header ends a batch,
+    // as its entries are checked against its name, and the order within one is kept, so the
+    // first of duplicated keys still wins.
+    struct Pending {
+        std::uint32_t Line;
+        std::uint32_t Hash;
+        std::string_view Name;
+    };
+    std::array<Pending, 16> Batch;
+    std::size_t Batched = 0;
+    const auto AddBatch = [&] {
+        for (const Pending& P : std::span(Batch).first(Batched)) {
+            Slot& S = FEntries[Probe(FEntries, P.Hash, [&](std::uint32_t Other) {
+                return SameIniName(NameAt(Other), P.Name) &&
+                       SameIniName(NameAt(HeaderOf(Other)), HeaderName);
+            })];
+            if (S.Line == 0) S = Slot{P.Line + 1, P.Hash};
+        }
+        Batched = 0;
+    };
+
+    ForEachLineHoldingBracketOrEquals(All, [&](std::size_t Start, std::string_view Line) {
         const LineView L = DescribeLine(Line);
         const auto At = static_cast<std::uint32_t>(Start);
         if (L.Kind == LineKind::Header) {
+            AddBatch();
             FirstOfName = nullptr;
             Header = L.Name.empty() ? NoLine : At;
             if (Header == NoLine) return;
+            FHeaders.push_back(At);
             HeaderName = L.Name;
             HeaderHash = FoldedHash(L.Name);
-            Grow(FSections, SectionHash);
-            const std::size_t I = ProbeFor(FSections.Slots, HeaderHash, [&](const Slot& S) {
-                return SameIniName(NameOf(S.Line - 1), L.Name);
-            });
-            if (FSections.Slots[I].Line == 0) {
-                FSections.Slots[I] = Slot{At + 1, At};
-                ++FSections.Used;
-                FirstOfName = &FSections.Slots[I];
+            const std::uint32_t Hash = Finished(HeaderHash);
+            SectionSlot& S = FSections[Probe(FSections, Hash, [&](std::uint32_t Other) {
+                return SameIniName(NameAt(Other), HeaderName);
+            })];
+            if (S.Line == 0) {
+                S = SectionSlot{At + 1, Hash, At};
+                FirstOfName = &S;
             }
         } else if (L.Kind == LineKind::Entry && Header != NoLine) {
-            if (FirstOfName != nullptr) FirstOfName->Other = At;
-            Grow(FEntries, EntryHash);
-            const std::size_t I =
-                ProbeFor(FEntries.Slots, FoldedHash(L.Name, HeaderHash * 31), [&](const Slot& S) {
-                    return SameIniName(NameOf(S.Line - 1), L.Name) &&
-                           SameIniName(NameOf(S.Other), HeaderName);
-                });
-            if (FEntries.Slots[I].Line == 0) {
-                FEntries.Slots[I] = Slot{At + 1, Header};
-                ++FEntries.Used;
-            }
+            if (FirstOfName != nullptr) FirstOfName->After = At;
+            const std::uint32_t Hash = Finished(FoldedHash(L.Name, SectionSeed(HeaderHash)));
+            __builtin_prefetch(&FEntries[HomeSlot(Hash, FEntries.size())]);
+            Batch[Batched++] = Pending{At, Hash, L.Name};
+            if (Batched == Batch.size()) AddBatch();
         }
     });
+    AddBatch();
 }
 
-const IniText::Slot* IniText::FindSection(std::string_view Section) const {
-    if (FSections.Slots.empty()) return nullptr;
-    const std::string_view All = FText;
-    const std::size_t I =
-        ProbeFor(FSections.Slots, FoldedHash(Trimmed(Section)), [&](const Slot& S) {
-            const auto End = All.find('\n', S.Line - 1);
-            return SameIniName(
-                DescribeLine(All.substr(S.Line - 1,
-                                        End == std::string_view::npos ? End : End - (S.Line - 1)))
-                    .Name,
-                Section);
-        });
-    return FSections.Slots[I].Line != 0 ? &FSections.Slots[I] : nullptr;
-}
-
-const IniText::Slot* IniText::FindEntry(std::string_view Section, std::string_view Key) const {
-    if (FEntries.Slots.empty()) return nullptr;
-    const std::string_view All = FText;
-    const auto NameOf = [All](std::size_t Start) {
-        const auto End = All.find('\n', Start);
-        std::string_view S = All.substr(Start, End == std::string_view::npos ? End : End - Start);
-        while (!S.empty() && S.back() == '\r')
-            S.remove_suffix(1);
-        return DescribeLine(S).Name;
-    };
-    const std::uint64_t Hash = FoldedHash(Trimmed(Key), FoldedHash(Trimmed(Section)) * 31);
-    const std::size_t I = ProbeFor(FEntries.Slots, Hash, [&](const Slot& S) {
-        return SameIniName(NameOf(S.Line - 1), Key) && SameIniName(NameOf(S.Other), Section);
-    });
-    return FEntries.Slots[I].Line != 0 ? &FEntries.Slots[I] : nullptr;
-}
-
-std::string IniText::ValueAt(std::uint32_t Line) const {
+std::string_view IniText::LineAt(std::uint32_t Line) const {
     const std::string_view All = FText;
     const auto End = All.find('\n', Line);
     std::string_view S = All.substr(Line, End == std::string_view::npos ? End : End - Line);
     while (!S.empty() && S.back() == '\r')
         S.remove_suffix(1);
-    return std::string(S.substr(DescribeLine(S).ValuePos));
+    return S;
+}
+
+std::string_view IniText::NameAt(std::uint32_t Line) const {
+    return DescribeLine(LineAt(Line)).Name;
+}
+
+// Only entries under a named header are indexed, so the nearest such header before one is its.
+std::uint32_t IniText::HeaderOf(std::uint32_t Entry) const {
+    return *(std::upper_bound(FHeaders.begin(), FHeaders.end(), Entry) - 1);
+}
+
+const IniText::SectionSlot* IniText::FindSection(std::string_view Section) const {
+    if (FSections.empty()) return nullptr;
+    const std::size_t I =
+        Probe(FSections, Finished(FoldedHash(Trimmed(Section))),
+              [&](std::uint32_t Other) { return SameIniName(NameAt(Other), Section); });
+    return FSections[I].Line != 0 ? &FSections[I] : nullptr;
+}
+
+const IniText::Slot* IniText::FindEntry(std::string_view Section, std::string_view Key) const {
+    if (FEntries.empty()) return nullptr;
+    const std::size_t I = Probe(FEntries, IniEntryHash(Section, Key), [&](std::uint32_t Other) {
+        return SameIniName(NameAt(Other), Key) && SameIniName(NameAt(HeaderOf(Other)), Section);
+    });
+    return FEntries[I].Line != 0 ? &FEntries[I] : nullptr;
 }
 
 std::string IniText::Serialise() const {
@@ -348,7 +414,10 @@ std::optional<std::string> IniText::Read(std::string_view Section, std::string_v
         const auto Found = FWrittenByName.find(WrittenName(Section, Key));
         if (Found != FWrittenByName.end()) return FWritten[Found->second].Value;
     }
-    if (const Slot* Entry = FindEntry(Section, Key)) return ValueAt(Entry->Line - 1);
+    if (const Slot* Entry = FindEntry(Section, Key)) {
+        const std::string_view Line = LineAt(Entry->Line - 1);
+        return std::string(Line.substr(DescribeLine(Line).ValuePos));
+    }
     return std::nullopt;
 }
 
@@ -370,11 +439,11 @@ bool IniText::Write(std::string_view Section, std::string_view Key, std::string_
     if (const Slot* Entry = FindEntry(Section, Key)) {
         FWritten.push_back({std::string(Key), std::string(Value), Entry->Line - 1});
         FReplaced[Entry->Line - 1] = Index;
-    } else if (const Slot* Header = FindSection(Section)) {
+    } else if (const SectionSlot* Header = FindSection(Section)) {
         // After the section's last entry, so comments and blank lines that lead into the next
         // section stay with it.
         FWritten.push_back({std::string(Key), std::string(Value), NoLine});
-        FInsertedAfter[Header->Other].push_back(Index);
+        FInsertedAfter[Header->After].push_back(Index);
     } else {
         FWritten.push_back({std::string(Key), std::string(Value), NoLine});
         auto S = std::find_if(FNewSections.begin(), FNewSections.end(),

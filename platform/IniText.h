@@ -10,6 +10,7 @@
 // a file keeps every line it does not change, in its order.
 #pragma once
 
+#include "HugePageAllocator.h"
 #include "TextFiles.h"
 
 #include <cstddef>
@@ -30,6 +31,10 @@ bool SameIniName(std::string_view A, std::string_view B);
 std::optional<std::string> CheckIniSectionName(std::string_view Section);
 std::optional<std::string> CheckIniKeyName(std::string_view Key);
 std::optional<std::string> CheckIniValue(std::string_view Value);
+
+// The 32-bit hash an entry is indexed by (names trimmed and case-folded); tests use it to find
+// names that collide.
+std::uint32_t IniEntryHash(std::string_view Section, std::string_view Key);
 
 class IniText {
 public:
@@ -60,15 +65,18 @@ private:
     // A file may hold millions of lines, so the text stays one block as read: the index holds
     // the line offsets of each section's first header and each key's first entry, and what is
     // written is kept apart and merged in by Serialise.
+    //
+    // Both tables use open addressing and are sized once, from a count of the lines that could
+    // hold such a name, so there is never a second table alive while one grows. A slot keeps the
+    // hash of the case-folded name beside the line, so probing reads the text only on a match.
     struct Slot {
         std::uint32_t Line = 0; // offset of the line + 1; 0 for a free slot
-        std::uint32_t Other =
-            0; // entries: their header's offset; headers: the line new keys follow
+        std::uint32_t Hash = 0;
     };
-    // Open addressing over names read from the text itself: a few bytes a distinct name.
-    struct NameIndex {
-        std::vector<Slot> Slots;
-        std::size_t Used = 0;
+    struct SectionSlot {
+        std::uint32_t Line = 0;
+        std::uint32_t Hash = 0;
+        std::uint32_t After = 0; // the line new keys of the section follow
     };
     // A value written: replacing the base entry at BaseLine, or a new line Key=Value.
     struct Written {
@@ -83,16 +91,19 @@ private:
     static constexpr std::uint32_t NoLine = 0xFFFFFFFF;
 
     void BuildIndex();
-    const Slot* FindSection(std::string_view Section) const;
+    const SectionSlot* FindSection(std::string_view Section) const;
     const Slot* FindEntry(std::string_view Section, std::string_view Key) const;
-    std::string ValueAt(std::uint32_t Line) const;
+    std::string_view LineAt(std::uint32_t Line) const;
+    std::string_view NameAt(std::uint32_t Line) const;
+    std::uint32_t HeaderOf(std::uint32_t Entry) const;
 
     std::string FText; // as parsed, byte-order mark and all
     std::string FLineEnd = "\n";
     bool FUtf8Bom = false;
     bool FEndsWithBlankLine = true; // true for no lines: nothing to keep apart from
-    NameIndex FSections;
-    NameIndex FEntries;
+    std::vector<SectionSlot, HugePageAllocator<SectionSlot>> FSections;
+    std::vector<Slot, HugePageAllocator<Slot>> FEntries; // hashed by section and key name
+    std::vector<std::uint32_t> FHeaders; // the named headers' offsets: which section an entry is in
 
     std::vector<Written> FWritten;
     std::map<std::string, std::size_t> FWrittenByName;                // folded "section\nkey"
