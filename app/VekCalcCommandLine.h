@@ -2,13 +2,13 @@
 // answers without opening a window.
 #pragma once
 
+#include "VekVersion.h"
+
 #include <QString>
 
 class QCoreApplication;
 
 namespace vekcalc {
-
-inline constexpr char ProgramVersion[] = "7.2.0";
 
 struct TVekCommandLine {
     // A window of its own, even when the program already runs.

@@ -187,7 +187,7 @@ TEST_F(KeyRunnerTest, HelpDescribesTheKeys) {
 
 TEST_F(KeyRunnerTest, VersionIsPrinted) {
     const auto R = Run({"--version"});
-    EXPECT_EQ(R.Out, "vekcalc-keys 5.4.0\n");
+    EXPECT_EQ(R.Out, "vekcalc-keys 7.2.0\n");
     EXPECT_EQ(R.Status, 0);
 }
 

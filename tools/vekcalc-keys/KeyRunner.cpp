@@ -239,7 +239,7 @@ int RunKeys(const std::vector<std::string>& Args, std::istream& In, std::ostream
 
     if (Options.Help || Options.Version) {
         Out << (Options.Help ? RunnerUsage(Chars)
-                             : "vekcalc-keys " + std::string(lumo::VekVersion) + '\n');
+                             : "vekcalc-keys " + std::string(ProgramVersion) + '\n');
         Out.flush();
         return Out ? 0 : WriteFailed(Err);
     }
