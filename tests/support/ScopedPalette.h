@@ -2,6 +2,8 @@
 // the application as a desktop theme would set it, and the previous look put back afterwards.
 #pragma once
 
+#include "LumoDarkPalette.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -17,38 +19,13 @@ inline std::string LookName(TDesktopLook Look) {
     return Look == TDesktopLook::Dark ? "Dark" : "Light";
 }
 
-// A dark palette as dark desktop themes make it: dark faces and bases, light texts, a blue
-// highlight, and muted grey texts in the disabled group.
-inline QPalette DarkDesktopPalette() {
-    // Light, midlight, dark, mid and shadow derived from the dark button face.
-    QPalette P(QColor(60, 60, 60), QColor(45, 45, 45));
-    P.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    P.setColor(QPalette::Base, QColor(30, 30, 30));
-    P.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
-    P.setColor(QPalette::Text, QColor(230, 230, 230));
-    P.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    P.setColor(QPalette::BrightText, Qt::white);
-    P.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    P.setColor(QPalette::HighlightedText, Qt::white);
-    P.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-    P.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-    P.setColor(QPalette::Link, QColor(90, 160, 240));
-    P.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    for (const QPalette::ColorRole Role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        P.setColor(QPalette::Disabled, Role, QColor(128, 128, 128));
-    P.setColor(QPalette::Disabled, QPalette::Highlight, QColor(80, 80, 80));
-    P.setColor(QPalette::Disabled, QPalette::Base, QColor(45, 45, 45));
-    return P;
-}
-
 class ScopedPalette {
 public:
     explicit ScopedPalette(TDesktopLook Look)
         : FStyle(QApplication::style()->name()), FPalette(QApplication::palette()) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(Look == TDesktopLook::Dark
-                                     ? DarkDesktopPalette()
+                                     ? lumo::DarkDesktopPalette()
                                      : QApplication::style()->standardPalette());
     }
     ~ScopedPalette() {

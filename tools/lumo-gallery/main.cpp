@@ -1,9 +1,9 @@
 // lumo-gallery: shows the component library's controls. With --grab DIR it renders every page
 // into PNG files in DIR and exits; --dark shows them under a dark Fusion palette.
 #include "GalleryWindow.h"
+#include "LumoDarkPalette.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -30,22 +30,7 @@ int main(int argc, char** argv) {
     if (Dark) {
         // A dark desktop palette, to check that every text stays readable on it.
         App.setStyle(QStyleFactory::create("Fusion"));
-        QPalette P;
-        P.setColor(QPalette::Window, QColor(45, 45, 45));
-        P.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        P.setColor(QPalette::Base, QColor(30, 30, 30));
-        P.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
-        P.setColor(QPalette::Text, QColor(230, 230, 230));
-        P.setColor(QPalette::Button, QColor(60, 60, 60));
-        P.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        P.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        P.setColor(QPalette::HighlightedText, Qt::white);
-        P.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-        P.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-        P.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-        P.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-        P.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-        App.setPalette(P);
+        App.setPalette(lumo::DarkDesktopPalette());
     }
 
     TGalleryWindow Window;
