@@ -20,6 +20,7 @@
 #include "VekCalcHints.h"
 #include "VekCalcSettingsTable.h"
 #include "VekCalcText.h"
+#include "VekVersion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,7 +42,7 @@ using namespace lumo;
 
 namespace {
 
-const char* const ProgramCaption = "VekCalc 7.2.0";
+const QString ProgramCaption = QStringLiteral("VekCalc ") + ProgramVersion;
 
 // The character a key types for the keyboard map. A key held with Ctrl, Alt or Meta is a
 // shortcut and types nothing, although some platforms still report its plain letter (Ctrl+C as
@@ -250,7 +251,7 @@ QAction* TVekCalcForm::MenuItem(const QString& Name) const {
 // Creation and shut-down
 
 void TVekCalcForm::FormCreate() {
-    setWindowTitle(PortableBuild ? QString(ProgramCaption) + "p" : ProgramCaption);
+    setWindowTitle(PortableBuild ? ProgramCaption + "p" : ProgramCaption);
     PointBtn->SetCaption(CharText(DecimalSeparator));
     ProgramFolder = FromQ(QCoreApplication::applicationDirPath());
     AddTrailingBackslash(ProgramFolder);

@@ -3,6 +3,7 @@
 #include "InfoLinks.h"
 #include "LumoLabel.h"
 #include "LumoUrlLabel.h"
+#include "VekVersion.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -17,8 +18,8 @@ using namespace lumo;
 
 namespace {
 
-const char* const VersionText = "VekCalc v7.2.0";
-const char* const ReleaseVersion = "v7.2.0";
+const QString ReleaseVersion = QStringLiteral("v") + vekcalc::ProgramVersion;
+const QString VersionText = "VekCalc " + ReleaseVersion;
 const char* const ReleaseDate = "13 December 2026";
 const char* const NoticeText = "A scientific calculator with a paper trail, for the Linux desktop";
 
@@ -132,7 +133,7 @@ void TAboutForm::FormCreate() {
     setWindowTitle(windowTitle() + VersionText);
     NoticeLbl->SetCaption(NoticeText);
     ConfigLbl->SetCaption(FPlaces.ConfigFolder);
-    ReleasedLbl->SetCaption(QString(ReleaseVersion) + " - released on " + ReleaseDate);
+    ReleasedLbl->SetCaption(ReleaseVersion + " - released on " + ReleaseDate);
 
     const int Height =
         PC->y() + TabHeight(*PC) + LastProductLink->y() + LastProductLink->height() + 40;

@@ -110,7 +110,8 @@ void TAboutCalcsForm::CreateBundlePage() {
     for (const char* Text : BundleLines)
         NewLabel(BundlePage, Text, 5, Row(Line++));
     NewLabel(BundlePage,
-             QString("VekCalc 7.2.0 is built on version %1 of the Lumo library.").arg(VekVersion),
+             QString("VekCalc %1 is built on version %2 of the Lumo library.")
+                 .arg(vekcalc::ProgramVersion, VekVersion),
              5, Row(Line + 0.5));
 }
 
