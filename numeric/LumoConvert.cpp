@@ -36,6 +36,12 @@ std::string WithPlus(std::string T, bool Positive) {
     return T;
 }
 
+// A value that rounds to zero at the places shown is shown as zero, without a sign: a sum that
+// cancels to -1E-17 must not read "-0.00". Texts without digits ("INF") keep their sign.
+bool ShowsOnlyZeros(const std::string& T) {
+    return T.find_first_of("123456789") == std::string::npos && T.find('0') != std::string::npos;
+}
+
 } // namespace
 
 std::string IntegerToText(std::int32_t N) {
@@ -90,7 +96,8 @@ void GroupIntegerDigits(std::string& S, bool Lakh) {
 std::string FloatToFixedText(std::uint8_t Decimals, Extended X) {
     try {
         if (BlankZeroes && IsZeroValue(X)) return {};
-        return WithPlus(FormatFixed18(X, Decimals), X > 0);
+        const std::string T = FormatFixed18(X, Decimals);
+        return WithPlus(T, X > 0 && !ShowsOnlyZeros(T));
     } catch (...) {
         return {};
     }
@@ -134,11 +141,11 @@ std::string FloatToGroupedText(std::uint8_t Decimals, bool Lakh, Extended X) {
             T = LeftPart(T, P - 1);
         }
         GroupIntegerDigits(T, Lakh);
-        // The sign comes from X, not from the rounded text: -0.001 shows as -0.00 here.
-        if (X < 0)
+        const bool NonZero = !ShowsOnlyZeros(T + Tail);
+        if (X < 0 && NonZero)
             T.insert(0, 1, '-');
         else
-            T = WithPlus(T, X > 0);
+            T = WithPlus(T, X > 0 && NonZero);
         return T + Tail;
     } catch (...) {
         return {};
@@ -166,8 +173,11 @@ std::string FloatToExponentText(std::uint8_t Decimals, Extended X) {
 std::string GroupFloatDigits(const std::string& S, bool Lakh) {
     std::string T = RemoveThousandSeparators(S);
     if (T.empty()) return T;
-    int P = CharPosFrom(DecimalSeparator, T, 1);
-    if (P == 0) P = static_cast<int>(T.size()) + 1;
+    // Only the integer digits are grouped: not the decimals, and not an exponent ("9E4000").
+    const std::string IntegerEnd{DecimalSeparator, 'E'};
+    const std::size_t End = T.find_first_of(IntegerEnd);
+    const int P =
+        End == std::string::npos ? static_cast<int>(T.size()) + 1 : static_cast<int>(End) + 1;
     int Count = 0;
     int Group = 3;
     for (int I = P - 1; I >= 1; --I) {
@@ -214,13 +224,21 @@ Extended ParseFloatText(const std::string& S) {
     return ParseFloatTextDef(S, 0);
 }
 
-Extended ParseFloatTextDef(const std::string& S, Extended Default) {
+namespace {
+
+Extended ParseFloatTextWith(const std::string& S, Extended Default, bool Unbounded) {
     std::string T;
     bool Negative = false;
     if (!CleanFloatText(S, T, Negative)) return Default;
     Extended R = Default;
     try {
         if (!T.empty()) R = TextToFloat(T);
+    } catch (const EConvertRangeError&) {
+        if (!Unbounded) {
+            if (RaiseParseErrors) throw;
+            return Default;
+        }
+        R = std::numeric_limits<Extended>::infinity();
     } catch (const EConvertError&) {
         if (RaiseParseErrors) throw;
         return Default;
@@ -228,6 +246,16 @@ Extended ParseFloatTextDef(const std::string& S, Extended Default) {
     // A text of marks only, such as "(.)", keeps the default and still takes the sign.
     if (Negative) R = R * -1;
     return R;
+}
+
+} // namespace
+
+Extended ParseFloatTextDef(const std::string& S, Extended Default) {
+    return ParseFloatTextWith(S, Default, false);
+}
+
+Extended ParseFloatTextUnbounded(const std::string& S) {
+    return ParseFloatTextWith(S, 0, true);
 }
 
 double ParseDoubleTextDef(const std::string& S, double Default) {

@@ -40,6 +40,10 @@ std::string GroupFloatDigits(const std::string& S, bool Lakh);
 // --- text to numbers (tolerant; never raise unless RaiseParseErrors) ---
 Extended ParseFloatText(const std::string& S);
 Extended ParseFloatTextDef(const std::string& S, Extended Default);
+// As ParseFloatText, but a number beyond the Extended range reads as an infinity of its sign
+// rather than 0: for numbers a user typed, pasted or kept, where checked arithmetic must then
+// report the overflow instead of calculating on with a silent 0.
+Extended ParseFloatTextUnbounded(const std::string& S);
 double ParseDoubleTextDef(const std::string& S, double Default);
 std::int32_t ParseIntText(const std::string& S);
 std::int32_t ParseIntTextDef(const std::string& S, std::int32_t Default);

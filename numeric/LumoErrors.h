@@ -37,4 +37,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A well-formed number beyond the Extended range.
+class EConvertRangeError : public EConvertError {
+public:
+    using EConvertError::EConvertError;
+};
+
 } // namespace lumo

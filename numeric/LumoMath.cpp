@@ -72,6 +72,91 @@ Extended PowerByLogs(Extended X, Extended Y) {
     return CheckedResult(std::pow(std::fabs(X), Y));
 }
 
+// A power kept as the unevaluated sum Hi + Lo, scaled by 2^Exp, with Hi in [0.5, 1): twice the
+// precision of Extended and an exponent no power of a representable number can exhaust. Products
+// whose digits fit 64 bits stay exact (Lo stays 0), so 2^n and 10^n stay exact while they can.
+struct TScaledPair {
+    Extended Hi = 0.5L;
+    Extended Lo = 0;
+    long Exp = 1;
+};
+
+TScaledPair Normalized(Extended Hi, Extended Lo, long Exp) {
+    int E = 0;
+    Hi = std::frexp(Hi, &E);
+    return {Hi, std::ldexp(Lo, -E), Exp + E};
+}
+
+TScaledPair ScaledPairOf(Extended X) {
+    return Normalized(std::fabs(X), 0, 0);
+}
+
+// The product of two pairs: the rounding error of Hi * Hi is recovered exactly by a fused
+// multiply-add, the cross terms are added to it, and the tail below them is dropped.
+TScaledPair Times(const TScaledPair& A, const TScaledPair& B) {
+    const Extended P = A.Hi * B.Hi;
+    const Extended Err = std::fma(A.Hi, B.Hi, -P) + (A.Hi * B.Lo + A.Lo * B.Hi);
+    const Extended Hi = P + Err;
+    return Normalized(Hi, Err - (Hi - P), A.Exp + B.Exp);
+}
+
+// |X|^N by repeated squaring on pairs: after 31 squarings the error is still some 2^-95 of the
+// result, so the one rounding at the end is correct but within a hair of a tie.
+TScaledPair PairPower(Extended X, std::uint32_t N) {
+    TScaledPair Result;
+    TScaledPair Base = ScaledPairOf(X);
+    for (; N != 0; N >>= 1) {
+        if (N & 1u) Result = Times(Result, Base);
+        Base = Times(Base, Base);
+    }
+    return Result;
+}
+
+// Exponents beyond these put any pair's value past the Extended range either way.
+constexpr long PairOverflowAt = 16400;
+constexpr long PairUnderflowAt = -16500;
+
+// Hi * 2^Exp; raises EOverflow beyond the range and gives 0 (or a denormal) below it.
+Extended Scaled(Extended Hi, long Exp) {
+    if (Exp > PairOverflowAt) throw EOverflow();
+    if (Exp < PairUnderflowAt) return 0;
+    return CheckedResult(std::ldexp(Hi, static_cast<int>(Exp)));
+}
+
+// X^N for X != 0, to the last bit: exact where the result is representable, else rounded once
+// from twice the precision. A negative N inverts the pair with one correction step.
+Extended WholePower(Extended X, std::int64_t N) {
+    const bool Negative = X < 0 && (N % 2 != 0);
+    const auto Magnitude = static_cast<std::uint32_t>(N < 0 ? -N : N);
+    const TScaledPair P = PairPower(X, Magnitude);
+    Extended R;
+    if (N >= 0) {
+        R = Scaled(P.Hi + P.Lo, P.Exp);
+    } else {
+        const Extended Q = 1 / P.Hi;
+        const Extended Residual = -std::fma(P.Hi, Q, -1) - P.Lo * Q; // 1 - (Hi + Lo) Q
+        R = Scaled(Q + Q * Residual, -P.Exp);
+    }
+    return Negative ? -R : R;
+}
+
+// X / R^Y - 1 for an R^Y close to X (Y whole, |Y| >= 2), from the pair of R^|Y|: the
+// differences are taken where they are exact, so the result carries no cancellation error.
+Extended RelativeExcess(Extended X, Extended R, std::int64_t Y) {
+    const TScaledPair P = PairPower(R, static_cast<std::uint32_t>(Y < 0 ? -Y : Y));
+    if (Y > 0) {
+        const Extended Xs = std::ldexp(X, static_cast<int>(-P.Exp));
+        return ((Xs - P.Hi) - P.Lo) / P.Hi;
+    }
+    // X / R^Y is X * R^|Y| here.
+    int XExp = 0;
+    const Extended Xm = std::frexp(X, &XExp);
+    const Extended T = Xm * P.Hi;
+    const Extended TErr = std::fma(Xm, P.Hi, -T) + Xm * P.Lo;
+    const int E = static_cast<int>(XExp + P.Exp);
+    return (std::ldexp(T, E) - 1) + std::ldexp(TErr, E);
+}
+
 // Raises EOverflow where e^|X| leaves the range: the hyperbolic functions fail alike for both
 // signs of X.
 void RejectExponentialOverflow(Extended X) {
@@ -308,13 +393,25 @@ Extended RaiseToPower(Extended X, Extended Y) {
     }
     if (IsZeroValue(FracPart(Y))) {
         if (Y >= -2147483648.0L && Y <= 2147483647.0L)
-            return PowerByInteger(static_cast<std::int32_t>(Y), X);
+            return WholePower(X, static_cast<std::int64_t>(Y));
         // A whole exponent beyond 32 bits: a negative base keeps its sign for odd exponents.
         if (X > 0 || IsZeroValue(FracPart(Y / 2))) return PowerByLogs(X, Y);
         return -PowerByLogs(X, Y);
     }
     if (X > 0) return PowerByLogs(X, Y);
     throw EMathError(SInvalidXtoY);
+}
+
+// X^(1/Y). For a whole Y the 1/Y that the power is taken with is rounded, an error the power
+// multiplies by ln X (the cube root of 1E3000 would be a thousand ulps off), so one Newton step on
+// R^Y = X, computed from a double-precision R^Y, brings the root to within an ulp.
+Extended RootOf(Extended X, Extended Y) {
+    const Extended R = RaiseToPower(X, CheckedDiv(1, Y));
+    const bool WholeIndex =
+        IsZeroValue(FracPart(Y)) && std::fabs(Y) >= 2 && std::fabs(Y) <= 2147483648.0L;
+    if (!WholeIndex || !(X > 0) || R == 0 || std::fpclassify(R) == FP_SUBNORMAL) return R;
+    const Extended Excess = RelativeExcess(X, R, static_cast<std::int64_t>(Y));
+    return CheckedResult(R + R * (Excess / Y));
 }
 
 // The hyperbolic functions and their inverses come from the C library, which works through

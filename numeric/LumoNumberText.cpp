@@ -15,6 +15,11 @@ namespace lumo {
 namespace {
 
 constexpr int SignificantDigits = 18;
+// Digits of a first rendering for fixed notation: more than the 18 integer and 18 decimal places
+// it can show.
+constexpr int WorkingDigits = 40;
+// Enough to hold the exact expansion of an Extended down to 2^-64 with 64 mantissa bits.
+constexpr int ExactDigits = 121;
 
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
@@ -32,10 +37,11 @@ void DropTrailingZeros(std::string& Digits) {
         Digits.pop_back();
 }
 
-// |X| correctly rounded (to nearest) to 18 significant digits. X must be finite and normal.
-DecimalDigits Decimal18(Extended X) {
-    char Buf[64];
-    std::snprintf(Buf, sizeof Buf, "%.17Le", std::fabs(X));
+// |X| correctly rounded (to nearest) to Count significant digits (at least 1). X must be finite
+// and normal.
+DecimalDigits DecimalRounded(Extended X, int Count) {
+    char Buf[ExactDigits + 16];
+    std::snprintf(Buf, sizeof Buf, "%.*Le", Count - 1, std::fabs(X));
     // "d.ddd...e+XX"; the point is whatever the C locale says it is, so only digits are taken
     // from the mantissa part rather than assuming a '.' at a fixed place.
     DecimalDigits R;
@@ -47,6 +53,27 @@ DecimalDigits Decimal18(Extended X) {
     R.E = Exp + 1;
     DropTrailingZeros(R.Digits);
     return R;
+}
+
+DecimalDigits Decimal18(Extended X) {
+    return DecimalRounded(X, SignificantDigits);
+}
+
+// Whether the digits from N on are exactly a half: five and nothing after it.
+bool TailIsHalf(const DecimalDigits& D, int N) {
+    return N >= 0 && static_cast<std::size_t>(N) + 1 == D.Digits.size() &&
+           D.Digits[static_cast<std::size_t>(N)] == '5';
+}
+
+// |X| with enough of its exact decimal expansion that rounding it at Decimals places (at most
+// 18, with at most 18 integer digits) gives what rounding the exact value would. A 40-digit
+// rendering decides every case but a tail that reads exactly half, where the rounding of the 40th
+// digit may have made the tie; that case takes the exact expansion, which for any X that can
+// round to a non-zero digit (|X| >= 2^-64) has at most ExactDigits significant digits.
+DecimalDigits DecimalForRounding(Extended X, int Decimals) {
+    DecimalDigits D = DecimalRounded(X, WorkingDigits);
+    if (TailIsHalf(D, D.E + Decimals)) D = DecimalRounded(X, ExactDigits);
+    return D;
 }
 
 // Rounds D to N significant digits, halves away from zero. N <= 0 keeps only what rounds up
@@ -139,8 +166,10 @@ std::string FormatFixed18(Extended X, int Decimals) {
         return T + ExpText;
     }
 
-    // Second rounding: the 18-digit decimal value to the digits that will be shown.
-    RoundDigits(Dig, Dig.E + D < SignificantDigits ? Dig.E + D : SignificantDigits);
+    // The shown digits are rounded from the value itself, not from its 18-digit rendering: at 15
+    // or 18 decimals a fixed text shows more than 18 significant digits.
+    Dig = DecimalForRounding(X, D);
+    RoundDigits(Dig, Dig.E + D);
     if (Dig.Digits.empty()) return ZeroFixed(D);
 
     if (Dig.E > 0) {
@@ -217,8 +246,9 @@ Extended TextToFloat(const std::string& S) {
     char* End = nullptr;
     errno = 0;
     const Extended R = strtold_l(C.c_str(), &End, Loc);
+    if (End == C.c_str() || *End != '\0' || std::isnan(R)) RaiseNotAFloat(S);
     // Underflow to a denormal or zero is accepted; only overflow is an error.
-    if (End == C.c_str() || *End != '\0' || std::isinf(R) || std::isnan(R)) RaiseNotAFloat(S);
+    if (std::isinf(R)) throw EConvertRangeError("'" + S + "' is beyond the range of numbers");
     return R;
 }
 

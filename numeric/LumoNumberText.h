@@ -18,7 +18,7 @@ std::string FormatExponent(Extended X, int Precision);
 
 // Strict conversion: blanks around, optional sign, digits, optional DecimalSeparator and digits,
 // optional exponent. Raises EConvertError "'S' is not a valid floating point value" otherwise,
-// including for values beyond the Extended range.
+// and EConvertRangeError (a kind of EConvertError) for a number beyond the Extended range.
 Extended TextToFloat(const std::string& S);
 
 // Optional blanks and sign, decimal digits or hex after "$", "x", "X" or "0x". Returns the value

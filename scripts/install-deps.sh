@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev
           libgl-dev fonts-dejavu-core locales libedit-dev
-          appstream desktop-file-utils groff-base)
+          appstream desktop-file-utils groff-base libgmp-dev libmpfr-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,12 +3,15 @@
 #include "LumoConvert.h"
 #include "LumoFloat.h"
 #include "LumoNumberText.h"
+#include "MpfrReference.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace lumo {
@@ -27,7 +30,9 @@ struct FixedRow {
     const char* Text;
 };
 
-TEST_F(ConvertFormat, FixedTextRoundsTwiceNearest18DigitsThenHalvesAway) {
+// Every shown digit comes from the binary value itself, halves away from zero: not from an
+// 18-digit rendering of it, which would round twice.
+TEST_F(ConvertFormat, FixedTextRoundsTheValueHalfAwayFromZero) {
     const FixedRow Rows[] = {
         {2, 1234.5L, "1234.50"},
         {0, 2.5L, "3"},
@@ -35,15 +40,20 @@ TEST_F(ConvertFormat, FixedTextRoundsTwiceNearest18DigitsThenHalvesAway) {
         {0, 3.5L, "4"},
         {2, 0.125L, "0.13"}, // exact binary half: away from zero, not to even
         {2, -0.125L, "-0.13"},
-        {2, 0.005L, "0.01"}, // the only digit left rounds up into a new one
+        {2, 0.006L, "0.01"}, // the only digit left rounds up into a new one
+        {2, 0.005L, "0.00"}, // 0.005L is 0.00499999999999999999990 in binary
         {0, 0.5L, "1"},
         {0, 0.4999L, "0"},
-        // 1.005L is 1.00499999999999999997 in binary; at 18 digits it reads 1.00500000000000000,
-        // which then rounds up. The double nearest 1.005 is far enough below to stay at 1.00.
-        {2, 1.005L, "1.01"},
-        {2, static_cast<Extended>(1.005), "1.00"},
+        // 1.005L is 1.00499999999999999997 in binary: its 18-digit rendering 1.00500000000000000
+        // would round up, the value itself does not.
+        {2, 1.005L, "1.00"},
+        {2, 1.0050000000000000001L, "1.01"},
         {3, 999.9996L, "1000.000"},
-        {2, 9.995L, "10.00"},
+        {2, 9.995L, "9.99"},
+        {2, 9.9951L, "10.00"},
+        // Beyond 18 significant digits the digits are the value's, rounded, never zeros.
+        {15, 1000 * std::sqrt(2.0L), "1414.213562373095049"},
+        {18, 100.0L / 7, "14.285714285714285714"},
         {5, 0.00001234L, "0.00001"},
         {2, 0.0004L, "0.00"}, // nothing left: zero, and no sign
         {2, -0.001L, "0.00"},
@@ -62,6 +72,27 @@ TEST_F(ConvertFormat, FixedTextRoundsTwiceNearest18DigitsThenHalvesAway) {
     for (const auto& R : Rows)
         EXPECT_EQ(FloatToFixedText(static_cast<std::uint8_t>(R.Decimals), R.X), R.Text)
             << R.Decimals << " decimals";
+}
+
+// Random values of every magnitude a fixed text shows, at every number of decimals, against the
+// exact binary value rounded by MPFR; ties (short binary fractions) are mixed in on purpose.
+TEST_F(ConvertFormat, FixedTextMatchesTheExactValueAtEveryDecimals) {
+    std::mt19937_64 Random(20261213);
+    std::uniform_real_distribution<double> Exponent(-20, 17.9);
+    std::uniform_int_distribution<int> Kind(0, 3);
+    for (int I = 0; I < 4000; ++I) {
+        Extended X = std::pow(10.0L, static_cast<Extended>(Exponent(Random)));
+        if (Kind(Random) == 0) X = std::ldexp(std::nearbyint(std::ldexp(X, 20)), -20); // a tie
+        if (Kind(Random) == 1) X = -X;
+        for (int D = 0; D <= 18; ++D) {
+            const std::string Expected = testsupport::ExactFixedText(X, D);
+            // A text of zeros carries no sign.
+            const bool Zero = Expected.find_first_of("123456789") == std::string::npos;
+            ASSERT_EQ(FloatToFixedText(static_cast<std::uint8_t>(D), X),
+                      Zero && Expected[0] == '-' ? Expected.substr(1) : Expected)
+                << static_cast<double>(X) << " at " << D << " decimals";
+        }
+    }
 }
 
 TEST_F(ConvertFormat, FixedTextUsesTheGeneralFormBeyond18IntegerDigits) {
@@ -119,14 +150,14 @@ struct GroupedRow {
     const char* Text;
 };
 
-TEST_F(ConvertFormat, GroupedTextGroupsTheIntegerPartAndTakesTheSignFromTheValue) {
+TEST_F(ConvertFormat, GroupedTextGroupsTheIntegerPartAndSignsWhatIsNotZero) {
     const GroupedRow Rows[] = {
         {2, false, 1234567.891L, "1,234,567.89"},
         {2, true, 1234567.891L, "12,34,567.89"},
         {2, false, -1234567.891L, "-1,234,567.89"},
         {0, false, 999.5L, "1,000"},
         {2, false, 999.0L, "999.00"},
-        {2, false, -0.001L, "-0.00"}, // unlike FloatToFixedText
+        {2, false, -0.001L, "0.00"}, // nothing shown but zeros: no sign
         {2, false, 0.0L, "0.00"},
         {2, false, -0.0L, "0.00"},
         {2, false, 1E20L, "1E20"},

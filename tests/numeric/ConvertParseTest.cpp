@@ -189,6 +189,25 @@ TEST_F(ConvertParse, ParseFloatTextDefFallsBackToTheDefault) {
         EXPECT_EQ(ParseFloatTextDef(R.Text, 7), R.Value) << R.Text;
 }
 
+// Typed and pasted numbers beyond the range must not calculate on as 0.
+TEST_F(ConvertParse, ParseFloatTextUnboundedReadsNumbersBeyondTheRangeAsInfinities) {
+    const Extended Inf = std::numeric_limits<Extended>::infinity();
+    const std::string Nines(5000, '9');
+    const FloatRow Rows[] = {
+        {"1E5000", Inf},
+        {"-1e5000", -Inf},
+        {"(1E5000)", -Inf},
+        {Nines.c_str(), Inf},
+        {"1E99999999999999999999", Inf},
+        {"1E-5000", 0.0L}, // underflow stays silent
+        {"12.5", 12.5L},
+        {"abc", 0.0L},
+    };
+    for (const auto& R : Rows)
+        EXPECT_EQ(ParseFloatTextUnbounded(R.Text), R.Value) << std::string(R.Text).substr(0, 30);
+    EXPECT_EQ(ParseFloatText("1E5000"), 0);
+}
+
 TEST_F(ConvertParse, RaiseParseErrorsLetsTheCleanedTextEscape) {
     RaiseParseErrors = true;
     try {

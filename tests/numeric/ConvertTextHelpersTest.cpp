@@ -165,6 +165,11 @@ TEST_F(ConvertTextHelpers, GroupFloatDigitsRegroupsOnlyTheIntegerDigits) {
         {"0.123456", false, "0.123456"},
         {"1234.5678", false, "1,234.5678"},
         {"1 2345", false, "1 2,345"}, // a blank starts the count afresh
+        // An exponent is no integer part: "9E4,000" would read as another number.
+        {"9E4000", false, "9E4000"},
+        {"1E0020", true, "1E0020"},
+        {"12345E-1234", false, "12,345E-1234"},
+        {"-1.5E0025", false, "-1.5E0025"},
         {",,,", false, ""},
         {"", false, ""},
     };

@@ -4,7 +4,9 @@
 // display at 15 digits would not show it.
 #include "LumoErrors.h"
 #include "LumoFloat.h"
+#include "LumoGlobals.h"
 #include "LumoMath.h"
+#include "MpfrReference.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,89 @@ TEST(MathAccuracy, FractionalPowers) {
 }
 
 // tanh undoes artanh over the whole open interval, from values near 0 to values next to +-1.
+namespace {
+
+// A value the library gave and the correctly rounded value it should be.
+struct ValueRow {
+    const char* Name;
+    Extended Got;
+    Extended Expected;
+};
+
+// Num/Den times pi, or (Over) Num/Den over pi, correctly rounded.
+Extended PiRatio(unsigned long Num, unsigned long Den, bool Over = false) {
+    return testsupport::ReferenceConstant([&](mpfr_ptr R) {
+        mpfr_const_pi(R, MPFR_RNDN);
+        if (Over) mpfr_ui_div(R, 1, R, MPFR_RNDN);
+        mpfr_mul_ui(R, R, Num, MPFR_RNDN);
+        mpfr_div_ui(R, R, Den, MPFR_RNDN);
+    });
+}
+
+} // namespace
+
+TEST(MathAccuracy, ConstantsAreCorrectlyRounded) {
+    using testsupport::ReferenceConstant;
+    const ValueRow Rows[] = {
+        {"pi", ConstPi, PiRatio(1, 1)},
+        {"pi/2", ConstHalfPi, PiRatio(1, 2)},
+        {"1/pi", ConstInvPi, PiRatio(1, 1, true)},
+        {"180/pi", DegreesPerRadian, PiRatio(180, 1, true)},
+        {"pi/180", RadiansPerDegree, PiRatio(1, 180)},
+        {"e", ConstE, ReferenceConstant([](mpfr_ptr R) {
+             mpfr_set_ui(R, 1, MPFR_RNDN);
+             mpfr_exp(R, R, MPFR_RNDN);
+         })},
+        {"Euler's gamma", EulerGamma,
+         ReferenceConstant([](mpfr_ptr R) { mpfr_const_euler(R, MPFR_RNDN); })},
+        {"golden section", GoldenRatioConjugate, ReferenceConstant([](mpfr_ptr R) {
+             mpfr_sqrt_ui(R, 5, MPFR_RNDN);
+             mpfr_sub_ui(R, R, 1, MPFR_RNDN);
+             mpfr_div_ui(R, R, 2, MPFR_RNDN);
+         })},
+        // The library's own results at multiples of pi come from the constants.
+        {"arccos -1", ArcCosChecked(-1), PiRatio(1, 1)},
+        {"arcsin 1", ArcSinChecked(1), PiRatio(1, 2)},
+    };
+    for (const auto& R : Rows)
+        EXPECT_EQ(R.Got, R.Expected) << R.Name << ": " << Digits(R.Got);
+}
+
+// Whole powers and whole roots are within an ulp of the correctly rounded result (MPFR's), and
+// exact where Extended holds the result: a display at 18 digits then shows the right digits.
+TEST(MathAccuracy, WholePowersAndRootsWithinAnUlp) {
+    const ValueRow Exact[] = {
+        {"2^-16000", RaiseToPower(2, -16000), std::ldexp(1.0L, -16000)},
+        {"10^27", RaiseToPower(10, 27), 1E27L},
+        {"3^40", RaiseToPower(3, 40), 12157665459056928801.0L},
+        {"(-3)^3", RaiseToPower(-3, 3), -27},
+        {"1.5^-2", RaiseToPower(1.5L, -2), 4.0L / 9},
+        {"1E3000 root 3", RootOf(1E3000L, 3), testsupport::ReferenceRoot(1E3000L, 3)},
+        {"10^2000", RaiseToPower(10, 2000), testsupport::ReferencePower(10, 2000)},
+        {"10^4500", RaiseToPower(10, 4500), testsupport::ReferencePower(10, 4500)},
+        {"1.0000001^1E7", RaiseToPower(1.0000001L, 1E7L),
+         testsupport::ReferencePower(1.0000001L, 1E7L)},
+    };
+    for (const auto& R : Exact)
+        EXPECT_EQ(R.Got, R.Expected) << R.Name << ": " << Digits(R.Got);
+
+    std::mt19937_64 Random(42);
+    std::uniform_real_distribution<double> Base(0.01, 100);
+    std::uniform_int_distribution<int> Exponent(-2400, 2400);
+    std::uniform_int_distribution<int> Index(2, 40);
+    for (int I = 0; I < 3000; ++I) {
+        const Extended X = Base(Random);
+        const int N = Exponent(Random);
+        EXPECT_LE(UlpsApart(RaiseToPower(X, N), testsupport::ReferencePower(X, N)), 1)
+            << Digits(X) << " ^ " << N;
+        const Extended Big = RaiseToPower(X, N);
+        const int K = Index(Random);
+        if (IsZeroValue(Big)) continue; // below the library's zero, where roots give 0
+        EXPECT_LE(UlpsApart(RootOf(Big, K), testsupport::ReferenceRoot(Big, K)), 1)
+            << Digits(Big) << " root " << K;
+    }
+}
+
 TEST(MathAccuracy, TanhOfArtanhReturnsTheArgument) {
     std::mt19937_64 Random(15);
     std::uniform_real_distribution<Extended> Unit(-1, 1);
