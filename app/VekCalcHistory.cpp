@@ -22,7 +22,7 @@ bool Storable(const QString& Text) {
 TVekResultHistory::TVekResultHistory(QObject* Parent) : QObject(Parent) {}
 
 void TVekResultHistory::Add(const QString& Text) {
-    if (Text.isEmpty() || !Storable(Text)) return;
+    if (Text.isEmpty() || !IsResult(Text) || !Storable(Text)) return;
     if (!FEntries.isEmpty() && FEntries.front() == Text) return;
     FEntries.removeAll(Text);
     FEntries.prepend(Text);
@@ -43,15 +43,17 @@ bool TVekResultHistory::Fail(std::string Message) {
 }
 
 std::optional<QStringList> TVekResultHistory::ReadEntries(const std::string& IniFile,
-                                                          std::string& Error) {
+                                                          std::string& Error) const {
     const platform::TextFileContents Contents = platform::ReadTextFile(IniFile);
     if (Contents.State == platform::TextFileState::Failed) {
         Error = Contents.Error;
         return std::nullopt;
     }
     QStringList Entries;
-    for (const std::string& Entry : ReadHistoryEntries(Contents.Text, MaxEntries))
-        Entries.append(QString::fromStdString(Entry));
+    for (const std::string& Entry : ReadHistoryEntries(Contents.Text, MaxEntries)) {
+        const QString Text = QString::fromStdString(Entry);
+        if (IsResult(Text)) Entries.append(Text);
+    }
     return Entries;
 }
 

@@ -24,9 +24,14 @@ public:
 
     explicit TVekResultHistory(QObject* Parent = nullptr);
 
+    // Which texts are results. The history takes no other, neither from Add nor from the file
+    // (an older version kept errors); until set, every text is one.
+    using TResultTest = std::function<bool(const QString&)>;
+    void SetIsResult(TResultTest Value) { FIsResult = std::move(Value); }
+
     // Puts Text at the top. An equal entry moves up instead of being repeated; the oldest
-    // entry beyond MaxEntries is dropped. Empty text, and text a settings file line cannot
-    // hold (line breaks), is ignored.
+    // entry beyond MaxEntries is dropped. Empty text, text that is no result, and text a
+    // settings file line cannot hold (line breaks), is ignored.
     void Add(const QString& Text);
     const QStringList& Entries() const { return FEntries; }
     void Clear();
@@ -69,14 +74,16 @@ public:
 
 private:
     bool Fail(std::string Message);
-    // The section's entries, or nothing (with the reason) when the file cannot be read.
-    static std::optional<QStringList> ReadEntries(const std::string& IniFile, std::string& Error);
+    bool IsResult(const QString& Text) const { return !FIsResult || FIsResult(Text); }
+    // The section's results, or nothing (with the reason) when the file cannot be read.
+    std::optional<QStringList> ReadEntries(const std::string& IniFile, std::string& Error) const;
 
     QStringList FEntries;
     // The entries the file held when it was last loaded or saved.
     QStringList FKnown;
     TPickEvent FOnPick;
     TChangeEvent FOnChange;
+    TResultTest FIsResult;
     std::string FLastError;
 };
 

@@ -11,6 +11,7 @@
 #include "LumoQtColors.h"
 #include "LumoSpinEdit.h"
 #include "LumoSystem.h"
+#include "NumberReader.h"
 #include "PaperTape.h"
 #include "PaperTrailList.h"
 #include "TrayPresence.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace vekcalc {
 
@@ -82,7 +84,9 @@ TVekCalcForm::TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent)
     FSaveTimer->setInterval(SaveDelayMs);
     connect(FSaveTimer, &QTimer::timeout, this, [this] { SaveSettingsNow(); });
 
-    // The history loads itself just before the window's creation handler runs.
+    // The history loads itself just before the window's creation handler runs. A result reads
+    // as a number; the engine's "Error!" does not.
+    MRU.SetIsResult([](const QString& Text) { return ReadNumber(Text).has_value(); });
     MRU.Load(FDM.RegCtrl.IniFile);
     MRU.SetOnChange([this] { SaveHistoryNow(); });
     FormCreate();
@@ -482,10 +486,15 @@ void TVekCalcForm::CopyMemoryBtnClick() {
 void TVekCalcForm::PasteBtnClick() {
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
     if (!Data || !Data->hasText()) return;
-    // Tolerant: separators, brackets, percent and junk around a number; no number enters 0.
-    const Extended Value = ParseFloatText(FromQ(Data->text()));
+    const std::optional<Extended> Value = ReadNumber(Data->text());
+    if (!Value) {
+        // Entering 0 instead would pass for a pasted value.
+        AddPaperLine("No Number on Clipboard");
+        return;
+    }
     AddPaperLine("Paste from Clipboard");
-    FEngine->EnterValue(Value);
+    // A number beyond the range is an infinity here, which the engine reports as an overflow.
+    FEngine->EnterValue(*Value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -552,7 +561,9 @@ void TVekCalcForm::ArrangePaper() {
 // History, menus and tray
 
 void TVekCalcForm::MRUClick(const QString& Value) {
-    FEngine->EnterValue(ParseFloatText(FromQ(Value)));
+    // Every entry reads as a number (the history keeps no other); one beyond the range reports
+    // the overflow.
+    if (const std::optional<Extended> Number = ReadNumber(Value)) FEngine->EnterValue(*Number);
 }
 
 void TVekCalcForm::LastError1Click() {

@@ -105,11 +105,62 @@ TEST_P(CalcWindowPasteTest, PasteEntersTheNumberAfterItsLine) {
     EXPECT_EQ(Written(), (Lines{"Paste from Clipboard", GetParam().Display}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CalcWindowPasteTest,
-                         ::testing::Values(PasteCase{"(5)", "-5.00"}, PasteCase{"abc", "0.00"},
-                                           PasteCase{" 1,234.5 ", "1,234.50"},
-                                           PasteCase{"12%", "12.00"}, PasteCase{"1.5e", "1.50"}),
+const PasteCase PasteCases[] = {
+    {"(5)", "-5.00"},
+    {" 1,234.5 ", "1,234.50"},
+    {"12%", "12.00"},
+    {"1.5e", "1.50"},
+    // Money, as copied from a price list or a bank statement.
+    {"$12.50", "12.50"},
+    {"€12.50", "12.50"},
+    {"12.50€", "12.50"},
+    {"£1,234.56", "1,234.56"},
+    {"¥ 100", "100.00"},
+    {"12.50 EUR", "12.50"},
+    {"usd12.5", "12.50"},
+    {"-$5", "-5.00"},
+    {"(12.50 EUR)", "-12.50"},
+    {"1 234.5", "1,234.50"},
+    {"1\u00A0234\u202F567.5 ₹", "1,234,567.50"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, CalcWindowPasteTest, ::testing::ValuesIn(PasteCases),
                          testsupport::CaseNamer());
+
+TEST_F(CalcWindowTest, PasteReadsMoneyWithTheRegionalSeparators) {
+    const testsupport::ScopedSeparators Comma(',', '.');
+    Reset();
+    Clipboard().setText("1.234,5 €");
+    Click("PasteBtn");
+    EXPECT_EQ(Display(), "1.234,50");
+}
+
+TEST_F(CalcWindowTest, PasteOfTextWithoutANumberKeepsTheValueAndSaysSo) {
+    Reset();
+    Type("7");
+    const char* const Texts[] = {"42 apples", "abc", "12 abc", "EURO 5",
+                                 "5 EUR EUR", "$",   "(.)",    "12\n34"};
+    for (const char* Text : Texts) {
+        Clipboard().setText(Text);
+        Click("PasteBtn");
+        EXPECT_EQ(Display(), "7") << Text;
+    }
+    Type("+1=");
+    Lines Expected(std::size(Texts), "No Number on Clipboard");
+    Expected.insert(Expected.end(), {"7.00", "+", "1.00", "=", "8.00"});
+    EXPECT_EQ(Written(), Expected);
+}
+
+TEST_F(CalcWindowTest, PasteOfANumberBeyondTheRangeIsAnOverflow) {
+    for (const QString& Text : {QString("1E5000"), QString("-1E5000"), QString(10'000'000, u'9')}) {
+        Reset();
+        Clipboard().setText(Text);
+        Click("PasteBtn");
+        EXPECT_EQ(Display(), "Error!") << Text.left(10).toStdString();
+        EXPECT_EQ(Form->Engine().GetLastError(), "Floating point overflow");
+        EXPECT_EQ(Written().front(), "Paste from Clipboard");
+    }
+}
 
 TEST_F(CalcWindowTest, PasteWithoutTextDoesNothing) {
     Reset();
@@ -270,10 +321,32 @@ TEST_F(CalcWindowHistoryTest, KeepsTenDistinctResultsNewestFirst) {
     EXPECT_EQ(MenuTexts().at(9), "&A 2.00");
 
     Type("3=");
-    Type("5/0=");
-    Type("5/0=");
-    Expected = {"Error!", "3.00", "11.00", "10.00", "9.00", "8.00", "7.00", "6.00", "5.00", "4.00"};
+    Expected = {"3.00", "11.00", "10.00", "9.00", "8.00", "7.00", "6.00", "5.00", "4.00", "2.00"};
     EXPECT_EQ(History(), Expected);
+}
+
+TEST_F(CalcWindowHistoryTest, ErrorsNeverEnterIt) {
+    Type("2=");
+    Type("1/0=");
+    // Equals again while the display still shows the error.
+    Type("=");
+    EXPECT_EQ(Display(), "Error!");
+    EXPECT_EQ(History(), Lines{"2.00"});
+}
+
+TEST_F(CalcWindowHistoryTest, FileEntriesThatAreNoNumberAreLeftOutAndTooLargeOnesOverflow) {
+    Stop();
+    std::filesystem::create_directories(Config.Path() + "/VekCalc");
+    // An older version kept errors as results.
+    std::ofstream(ConfigFile("-alt.cfg"))
+        << "[VekCalcForm.MRUList]\nH0=Error!\nH1=1E5000\nH2=5.00\nH3=Error!\n";
+    Start();
+    EXPECT_EQ(History(), (Lines{"1E5000", "5.00"}));
+    Choose(1);
+    EXPECT_EQ(Display(), "5.00");
+    Choose(0);
+    EXPECT_EQ(Display(), "Error!");
+    EXPECT_EQ(Form->Engine().GetLastError(), "Floating point overflow");
 }
 
 struct ConstantCase {

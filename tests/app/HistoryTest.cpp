@@ -320,4 +320,20 @@ TEST_F(HistoryFileTest, TwoWindowsOnOneFileBothKeepTheirResults) {
     EXPECT_EQ(Loaded.Entries(), QStringList{"9"});
 }
 
+TEST_F(HistoryFileTest, TextThatIsNoResultIsNeitherAddedNorLoadedNorMerged) {
+    History.SetIsResult([](const QString& Text) { return Text != "Error!"; });
+    History.Add("1");
+    History.Add("Error!");
+    EXPECT_EQ(History.Entries(), QStringList{"1"});
+
+    WriteFile(File, "[VekCalcForm.MRUList]\nH0=Error!\nH1=2\n");
+    ASSERT_TRUE(History.Load(File));
+    EXPECT_EQ(History.Entries(), QStringList{"2"});
+
+    // Another window of an older version saved an error meanwhile.
+    WriteFile(File, "[VekCalcForm.MRUList]\nH0=Error!\nH1=3\nH2=2\n");
+    History.MergeFile(File);
+    EXPECT_EQ(History.Entries(), (QStringList{"3", "2"}));
+}
+
 } // namespace
