@@ -22,6 +22,10 @@ const std::map<std::string, TOp, std::less<>>& NamedKeys() {
         {"-", &IVekCalcEngine::Subtract},
         {"*", &IVekCalcEngine::Multiply},
         {"/", &IVekCalcEngine::Divide},
+        // The signs of printed mathematics, as text copied from a document has them.
+        {"\u00d7", &IVekCalcEngine::Multiply},
+        {"\u00f7", &IVekCalcEngine::Divide},
+        {"\u2212", &IVekCalcEngine::Subtract},
         {"^", &IVekCalcEngine::Power},
         {"%", &IVekCalcEngine::Percent},
         {"(", &IVekCalcEngine::OpenBracket},
@@ -101,6 +105,15 @@ bool Finishes(TOp Op) {
     return Op == &IVekCalcEngine::Equals || Op == &IVekCalcEngine::Calculate;
 }
 
+// The length of the plus or minus key that Text starts with, or 0.
+std::size_t SignAt(std::string_view Text) {
+    for (const auto& [Name, Op] : KeysByLength())
+        if ((Op == &IVekCalcEngine::Add || Op == &IVekCalcEngine::Subtract) &&
+            Text.starts_with(Name))
+            return Name.size();
+    return 0;
+}
+
 // Splits one token into keys, left to right, each step taking the longest key that matches.
 class TTokenSplitter {
 public:
@@ -136,6 +149,11 @@ private:
             return true;
         }
         if (Rest.starts_with("round:")) return RoundKey(Rest);
+        if (ExponentMarkAt(Rest)) {
+            FActions.push_back([](IVekCalcEngine& E) { E.EnterExponent(); });
+            Taken(1, true, false);
+            return true;
+        }
         if (const auto* Key = LongestNameAt(Rest)) {
             PushOp(FActions, Key->second);
             Taken(Key->first.size(), false, Finishes(Key->second));
@@ -164,6 +182,16 @@ private:
         FActions.push_back([Places](IVekCalcEngine& E) { E.Round(Places); });
         Taken(Length, false, false);
         return true;
+    }
+
+    // Inside a number, "e" before a digit or a signed digit is the exponent mark, as "E" is:
+    // "2.5e-3" is 0.0025, while "2e" and "e^2" keep the constant. The sign after the mark is the
+    // exponent's, as the engine takes a sign typed there.
+    bool ExponentMarkAt(std::string_view Rest) const {
+        if (Rest[0] != 'e' || !FAfterNumber) return false;
+        const std::string_view After = Rest.substr(1);
+        const std::size_t Sign = SignAt(After);
+        return Sign < After.size() && IsDigit(After[Sign]);
     }
 
     // A key name that starts with a digit ("1/x") is not taken from the middle of a number, and

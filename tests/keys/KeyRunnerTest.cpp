@@ -77,13 +77,16 @@ TEST_F(KeyRunnerTest, OptionsApplyInTheirOwnOrder) {
 }
 
 TEST_F(KeyRunnerTest, JsonDescribesEachResult) {
-    const auto R = Run({"--json"}, "1 + 2 =\ninv\n");
+    const auto R = Run({"--json"}, "1 + 2 =\nM+ * 2\n");
     EXPECT_EQ(R.Out,
               "{\"display\":\"3.00\",\"memory\":\"0.00\",\"lastError\":\"\",\"angle\":\"rad\","
               "\"inverse\":false,\"hyperbolic\":false,\"trail\":[\"1.00\",\"+\",\"2.00\",\"=\","
               "\"3.00\"]}\n"
-              "{\"display\":\"3.00\",\"memory\":\"0.00\",\"lastError\":\"\",\"angle\":\"rad\","
-              "\"inverse\":true,\"hyperbolic\":false,\"trail\":[]}\n");
+              "{\"display\":\"6.00\",\"memory\":\"3.00\",\"lastError\":\"\",\"angle\":\"rad\","
+              "\"inverse\":false,\"hyperbolic\":false,\"trail\":[\"M+\",\"*\",\"2.00\",\"=\","
+              "\"6.00\"]}\n");
+    EXPECT_NE(Run({"--json", "--no-equals", "inv"}).Out.find("\"inverse\":true"),
+              std::string::npos);
     const auto E = Run({"--json", "1", "/", "0", "="});
     EXPECT_NE(E.Out.find("\"lastError\":\"Division by Zero\""), std::string::npos);
 }
@@ -166,6 +169,16 @@ TEST_F(KeyRunnerTest, RefusedLineOnStandardInputIsSkipped) {
     EXPECT_EQ(R.Status, 2);
 }
 
+TEST_F(KeyRunnerTest, LongRefusedTokenIsShownByItsStartAndLength) {
+    const auto R = Run({std::string(100000, '1') + "#"});
+    EXPECT_EQ(R.Err, "vekcalc-keys: unknown key '" + std::string(32, '1') +
+                         "...' (100001 bytes): no key at '#'\n");
+    // Cut before a character, not inside it.
+    const auto U = Run({std::string(31, '1') + "\u00d7#"});
+    EXPECT_NE(U.Err.find("'" + std::string(31, '1') + "...' (34 bytes)"), std::string::npos)
+        << U.Err;
+}
+
 TEST_F(KeyRunnerTest, UnguardedOverflowIsReportedAndProcessingGoesOn) {
     const auto R = Run({"value:1.1E4932", "M+", "M+", "5"});
     EXPECT_EQ(R.Err, "Floating point overflow\n");
@@ -219,12 +232,20 @@ INSTANTIATE_TEST_SUITE_P(
                       GluedCase{{"--binary-percent", "on", "5%10="}, "0.50\n"},
                       GluedCase{{"--prefix", "off", "4", "1/x"}, "0.25\n"}, // the key by name
                       GluedCase{{"1/4="}, "0.25\n"},                        // 1, divide, 4
-                      GluedCase{{"--plain", "log2(8)="}, "3\n"}, // the key before a bracket
-                      GluedCase{{"--plain", "2log100"}, "2\n"},  // a number, then the key
-                      GluedCase{{"--plain", "log2.5*0"}, "0\n"}, // log 2.5, not log2 .5
-                      GluedCase{{"1E3+1"}, "1,001.00\n"},        // E marks the exponent
-                      GluedCase{{"2e"}, "2.72\n"},               // e is the constant
-                      GluedCase{{"2 + 3", "*4"}, "14.00\n"},     // blanks inside an argument
+                      GluedCase{{"--plain", "log2(8)="}, "3\n"},     // the key before a bracket
+                      GluedCase{{"--plain", "2log100"}, "2\n"},      // a number, then the key
+                      GluedCase{{"--plain", "log2.5*0"}, "0\n"},     // log 2.5, not log2 .5
+                      GluedCase{{"1E3+1"}, "1,001.00\n"},            // E marks the exponent
+                      GluedCase{{"1e5+1"}, "100,001.00\n"},          // so does e before a digit
+                      GluedCase{{"--plain", "2.5e-3*2"}, "0.005\n"}, // or a signed one
+                      GluedCase{{"1e+2"}, "100.00\n"}, GluedCase{{"2.5e\u22123*1000"}, "2.50\n"},
+                      GluedCase{{"2e"}, "2.72\n"}, // elsewhere e is the constant
+                      GluedCase{{"e"}, "2.72\n"}, GluedCase{{"2*e"}, "5.44\n"},
+                      GluedCase{{"e^2"}, "7.39\n"},
+                      GluedCase{{"--plain", "1euler"}, "0.577215664901532861\n"},
+                      GluedCase{{"3\u00d74"}, "12.00\n"}, // the signs of printed maths
+                      GluedCase{{"8\u00f72"}, "4.00\n"}, GluedCase{{"5\u22123"}, "2.00\n"},
+                      GluedCase{{"2 + 3", "*4"}, "14.00\n"}, // blanks inside an argument
                       GluedCase{{"1+value:2,000.5"}, "2,001.50\n"},
                       GluedCase{{"2.567round:2"}, "2.57\n"}, GluedCase{{"M+3MR"}, "0.00\n"}),
     testsupport::CaseNamer());
@@ -241,9 +262,51 @@ TEST_F(KeyRunnerTest, EqualsIsPressedWhenTheKeysDoNotFinish) {
     // A finished calculation is not finished again: one "=" on the trail.
     EXPECT_EQ(Run({"--trail", "2+3calc"}).Out, "2.00\n+\n3.00\n5.00\n");
     EXPECT_EQ(Run({"--trail", "2+3="}).Out, "2.00\n+\n3.00\n=\n5.00\n5.00\n");
-    // Lines read from standard input are not finished for the user.
-    EXPECT_EQ(Run({}, "2+3\n").Out, "3\n");
 }
+
+struct LinesCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Input;
+    const char* Out;
+};
+
+std::string CaseName(const LinesCase& C) {
+    return C.Name;
+}
+
+void PrintTo(const LinesCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+class Lines : public KeyRunnerTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(Lines, EachLineAnswersWithOneResult) {
+    const auto R = Run(GetParam().Args, GetParam().Input);
+    EXPECT_EQ(R.Out, GetParam().Out) << R.Err;
+    EXPECT_EQ(R.Status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StandardInput, Lines,
+    ::testing::Values(
+        LinesCase{"FinishedWithEquals", {}, "2+2\n", "4.00\n"},
+        LinesCase{"EachACalculation", {}, "2+3*4\n10/4\n", "14.00\n2.50\n"},
+        LinesCase{"EqualsNotPressedTwice", {"--trail"}, "2+3=\n", "2.00\n+\n3.00\n=\n5.00\n5.00\n"},
+        LinesCase{"CalcFinishesToo", {"--trail"}, "2+3calc\n", "2.00\n+\n3.00\n5.00\n"},
+        // As at a calculator's keypad, an operator after a result works on it, "-" too.
+        LinesCase{"OperatorGoesOnFromTheResult", {}, "2+3*4\n*2\n-4\n", "14.00\n28.00\n24.00\n"},
+        LinesCase{"OtherKeysStartAfresh",
+                  {},
+                  "2+3\n(1+2)*3\nsqrt16\npi\n(-3)*2\n",
+                  "5.00\n9.00\n4.00\n3.14\n-6.00\n"},
+        LinesCase{"MemoryAndAngleCarryOver",
+                  {},
+                  "5 M+\n2*MR\nangle\nsin 90\n",
+                  "5.00\n10.00\n10.00\n1.00\n"},
+        LinesCase{
+            "NoEqualsKeepsOneRunningCalculation", {"--no-equals"}, "2+3*4\n=\n", "4\n14.00\n"}),
+    testsupport::CaseNamer());
 
 TEST_F(KeyRunnerTest, FailedCalculationExitsWithItsReason) {
     const auto R = Run({"1/0="});
@@ -251,7 +314,7 @@ TEST_F(KeyRunnerTest, FailedCalculationExitsWithItsReason) {
     EXPECT_EQ(R.Err, "vekcalc-keys: Division by Zero\n");
     EXPECT_EQ(R.Status, 1);
     // Line by line the reason follows the result and the session goes on.
-    const auto S = Run({}, "1/0=\n2+2=\n\n");
+    const auto S = Run({}, "1/0\n2+2\n\n");
     EXPECT_EQ(S.Out, "Error!\n4.00\n4.00\n");
     EXPECT_EQ(S.Err, "vekcalc-keys: Division by Zero\n");
     EXPECT_EQ(S.Status, 1);

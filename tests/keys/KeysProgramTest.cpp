@@ -58,6 +58,13 @@ TEST(KeysProgram, ReadsStandardInputThroughAPipe) {
     EXPECT_EQ(P.Out, "1,024.00\n32.00\n");
 }
 
+TEST(KeysProgram, EachLineIsACalculation) {
+    // A failed line answers too, its reason right after it, and the run fails at its end.
+    const auto R = RunProgram("", "C", "2+2\n1/0\n3\u00d74\n");
+    EXPECT_EQ(R.Out, "4.00\nError!\nvekcalc-keys: Division by Zero\n12.00\n");
+    EXPECT_EQ(R.Status, 1);
+}
+
 TEST(KeysProgram, SeparatorsComeFromTheUsersLocale) {
     if (!LocaleAvailable("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale installed";
     // Typed as the window reads the keyboard: "," is the point and "." groups thousands, so

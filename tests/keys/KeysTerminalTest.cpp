@@ -106,8 +106,12 @@ TEST(KeysTerminal, PromptsEvaluatesALineAndLeavesOnCtrlD) {
     TerminalSession Session;
     ASSERT_TRUE(Session.Started());
     ASSERT_TRUE(Session.WaitFor("> ")) << Session.Seen();
-    Session.Type("2+3*4=\n");
+    // Enter finishes the calculation; an operator at the next prompt goes on from its result.
+    Session.Type("2+3*4\n");
     ASSERT_TRUE(Session.WaitFor("14.00")) << Session.Seen();
+    ASSERT_TRUE(Session.WaitFor("> ")) << Session.Seen();
+    Session.Type("*2\n");
+    ASSERT_TRUE(Session.WaitFor("28.00")) << Session.Seen();
     ASSERT_TRUE(Session.WaitFor("> ")) << Session.Seen();
     EXPECT_EQ(Session.EndWithCtrlD(), 0) << Session.Seen();
 }

@@ -38,13 +38,27 @@ template <class F> bool ForEachToken(std::string_view Line, F&& Visit) {
     return true;
 }
 
-// The refusal of a token, naming the character where splitting it into keys stopped.
+bool IsContinuation(char C) {
+    return (static_cast<unsigned char>(C) & 0xC0U) == 0x80U;
+}
+
+// The refusal of a token, naming the character where splitting it into keys stopped. A long
+// token (a line may be megabytes of one word) is shown by its start and its length.
 std::string RefusalMessage(std::string_view Token, std::size_t BadOffset) {
-    std::string Message = "unknown key '" + TerminalSafe(Token) + "'";
+    constexpr std::size_t ShownBytes = 32;
+    std::string Message = "unknown key '";
+    if (Token.size() <= ShownBytes) {
+        Message += TerminalSafe(Token) + "'";
+    } else {
+        std::size_t Cut = ShownBytes;
+        while (Cut > 0 && IsContinuation(Token[Cut]))
+            --Cut;
+        Message += TerminalSafe(Token.substr(0, Cut)) + "...' (" + std::to_string(Token.size()) +
+                   " bytes)";
+    }
     if (Token.size() > 1 && BadOffset < Token.size()) {
         std::size_t Length = 1;
-        while (BadOffset + Length < Token.size() &&
-               (static_cast<unsigned char>(Token[BadOffset + Length]) & 0xC0U) == 0x80U)
+        while (BadOffset + Length < Token.size() && IsContinuation(Token[BadOffset + Length]))
             ++Length;
         Message += ": no key at '" + TerminalSafe(Token.substr(BadOffset, Length)) + "'";
     }
@@ -76,24 +90,35 @@ public:
         });
     }
 
-    // Feeds the keys of a checked line, token by token; returns whether it held a key, and in
-    // LastFinishes whether its last key was "=" or "calc".
-    bool Feed(std::string_view Line, bool& LastFinishes) {
+    // What the keys of a calculation held.
+    struct TFed {
+        bool Keyed = false;    // at least one key
+        bool Finished = false; // the last key was "=" or "calc"
+    };
+
+    // Feeds the keys of a checked line, token by token.
+    void Feed(std::string_view Line, TFed& Fed) {
         std::vector<TKeyAction> Actions;
         TTokenScan Scan;
-        bool Any = false;
         ForEachToken(Line, [&](std::string_view Token) {
             Actions.clear();
             ParseKeyToken(Token, FChars, Actions, Scan);
             if (Scan.HasKeys) {
-                Any = true;
-                LastFinishes = Scan.EndsWithEquals;
+                Fed.Keyed = true;
+                Fed.Finished = Scan.EndsWithEquals;
             }
             for (auto& Action : Actions)
                 Press(Action);
             return true;
         });
-        return Any;
+    }
+
+    // Presses "=" after keys that did not finish their calculation, unless Equals is off, and
+    // prints the result: a result, not the last number typed.
+    void Conclude(const TFed& Fed, bool Equals) {
+        if (Equals && Fed.Keyed && !Fed.Finished)
+            Press([](lumo::IVekCalcEngine& E) { E.Equals(); });
+        PrintResult(Fed.Keyed);
     }
 
     void Press(const TKeyAction& Action) {
@@ -141,10 +166,6 @@ public:
     void PrintNothing() {
         FOut << '\n';
         FOut.flush();
-    }
-
-    void PressEquals() {
-        Press([](lumo::IVekCalcEngine& E) { E.Equals(); });
     }
 
     bool OutputFailed() const { return !FOut; }
@@ -253,16 +274,15 @@ int RunKeys(const std::vector<std::string>& Args, std::istream& In, std::ostream
                 return Runner.Status();
             }
         }
-        bool Finished = false;
-        bool Keyed = false;
+        TKeyRunner::TFed Fed;
         for (const auto& Token : Options.Keys)
-            Keyed = Runner.Feed(Token, Finished) || Keyed;
-        // A result, not the last number typed.
-        if (!Options.NoEquals && !Finished) Runner.PressEquals();
-        Runner.PrintResult(true);
+            Runner.Feed(Token, Fed);
+        Runner.Conclude(Fed, !Options.NoEquals);
         return Runner.OutputFailed() ? WriteFailed(Err) : Runner.Status();
     }
 
+    // Each line is a calculation of its own, as the engine takes keys after a result: a number
+    // starts afresh, while an operator goes on from the result, so "*2" doubles the line before.
     std::string Line;
     while (Terminal ? Terminal(Line) : static_cast<bool>(std::getline(In, Line))) {
         if (Terminal && IsQuit(Line)) break;
@@ -270,8 +290,9 @@ int RunKeys(const std::vector<std::string>& Args, std::istream& In, std::ostream
             Runner.Refuse(Message);
             Runner.PrintNothing();
         } else {
-            bool Finished = false;
-            Runner.PrintResult(Runner.Feed(Line, Finished));
+            TKeyRunner::TFed Fed;
+            Runner.Feed(Line, Fed);
+            Runner.Conclude(Fed, !Options.NoEquals);
         }
         if (Runner.OutputFailed()) return WriteFailed(Err);
     }

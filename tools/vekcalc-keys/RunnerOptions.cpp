@@ -290,19 +290,24 @@ std::string RunnerUsage(const TNumberChars& Chars) {
     }
     return R"(  vekcalc-keys '2+3*4'             14.00
   vekcalc-keys --plain 'sqrt2'      1.41421356237309505
-  echo '(1+2)^3=' | vekcalc-keys    27.00, a result for each line of keys
+  echo '(1+2)^3' | vekcalc-keys     27.00, a result for each line of keys
 
 Usage: vekcalc-keys [OPTION...] [KEYS...]
 Feeds keys to the VekCalc engine and prints the result; without a final = or calc, = is
-pressed at the end. With no keys, reads lines of keys from standard input and prints the
-result after each line ("quit", "exit" or Ctrl+D leaves a terminal session).
+pressed at the end. With no keys, reads lines from standard input, each one calculation
+finished the same way ("quit", "exit" or Ctrl+D leaves a terminal session). A line that
+starts with a number, a bracket or a constant starts afresh; one that starts with an operator
+goes on from the result before it: "*2" doubles it, "-3" subtracts 3 (type (-3) for minus
+three). Memory and settings carry over; inv and hyp act on the keys after them on their line.
 
 Keys may be written together ("2+3*4=", "sqrt9=") or apart ("2 + 3 '*' 4 ="): a word that is
-not one key is split into keys by longest match. In a number, digits and E (exponent) type as
-on the keypad, )" +
-           ShownList(Chars.Points) + " types the decimal point and " + ShownList(Chars.Separators) +
-           R"( groups thousands
-(from LC_NUMERIC or --decimal-separator and --thousand-separator).
+not one key is split into keys by longest match. In a number, digits type as on the keypad,
+)" + ShownList(Chars.Points) +
+           " types the decimal point and " + ShownList(Chars.Separators) +
+           R"( groups thousands (from LC_NUMERIC or
+--decimal-separator and --thousand-separator), and E, or e before a digit or a signed one
+("2.5e-3"), marks the exponent; elsewhere e is the constant.
+The signs of printed maths, × ÷ − (U+00D7, U+00F7, U+2212), are * / and -.
 Functions come before their argument ("sqrt 9 ="); with --prefix off, after it ("9 sqrt").
 Keys:
 )" + Keys + R"(
@@ -311,7 +316,7 @@ Keys:
 Options:
   --plain                      --thousands off --strip-zeros on --decimals 18
   --decimals N, --digits N     places after the point (window default 2)
-  --no-equals                  do not press = after the keys
+  --no-equals                  do not press = after the keys; lines build one calculation
   --engine-defaults            start from the bare engine instead of the calculator window
   --decimal-separator C        --thousand-separator C
   --angle deg|rad|grad         --grads on|off              --thousands on|off
