@@ -24,6 +24,9 @@ constexpr const char* SErrorDisplay = "Error!";
 constexpr const char* SErrorLine = "- - - - ERROR - - - -";
 constexpr const char* SSeparatorLine = "- - - - - - - - - - -";
 
+// The binary operators, as their keys leave them in FLastKey and on the operator stack.
+constexpr std::string_view BinaryOperators = "+-*/^@%";
+
 bool IsOneOf(char C, std::string_view Set) {
     return Set.find(C) != std::string_view::npos;
 }
@@ -99,7 +102,16 @@ std::string TVekCalcEngine::FormatValue(Extended X) const {
     else
         Text = FThousandSeparators ? FloatToGroupedText(FDecimals, FLakhGrouping, X)
                                    : FloatToFixedText(FDecimals, X);
-    return LeftPart(Text, FDisplayWidth);
+    return FitDisplayWidth(Text, X);
+}
+
+// A text cut to the width would show another number (a grouped 18-digit integer loses its last
+// digits): a text too wide takes the exponent form, with fewer digits while it is still too
+// wide, but never fewer than two.
+std::string TVekCalcEngine::FitDisplayWidth(std::string Text, Extended X) const {
+    for (int Decimals = FDecimals; Text.size() > FDisplayWidth && Decimals >= 0; --Decimals)
+        Text = FloatToExponentText(static_cast<std::uint8_t>(Decimals), X);
+    return Text;
 }
 
 void TVekCalcEngine::ShowTopOperand() {
@@ -225,8 +237,11 @@ void TVekCalcEngine::ChangeSign() {
     FLastKey = ' ';
 }
 
+// A value handed in (a script's, the history's) may be an infinity or NaN: refused by the error
+// path, as a typed number beyond the range is.
 void TVekCalcEngine::EnterValue(Extended X) {
     Guarded([&] {
+        X = CheckedResult(X);
         SetDisplayText(FormatValue(X));
         FEntry.Clear();
         FOperands.Push(X);
@@ -237,7 +252,7 @@ void TVekCalcEngine::EnterValue(Extended X) {
 
 void TVekCalcEngine::EnterValueText(const std::string& Text) {
     Guarded([&] {
-        const Extended X = ParseFloatText(Text);
+        const Extended X = CheckedResult(ParseFloatTextUnbounded(Text));
         SetDisplayText(FormatValue(X));
         FEntry.Clear();
         FOperands.Push(X);
@@ -273,14 +288,14 @@ void TVekCalcEngine::SetDecimals(std::uint8_t Value) {
 // ---------------------------------------------------------------------------------------------
 // Operators, brackets and evaluation
 
-void TVekCalcEngine::OperatorKey(char Op) {
-    // A sign typed where no operand can stand belongs to the number that follows.
-    if ((Op == '+' || Op == '-') &&
-        ((FEntry.Empty() && FOperands.Empty()) || IsOneOf(FLastKey, "(*+-/^@E"))) {
+bool TVekCalcEngine::OperatorKey(char Op) {
+    if (IsSignKey(Op)) {
         AppendSign(Op);
-        return;
+        return true;
     }
-    Guarded([&] {
+    // A second operator key corrects the first: "5 + * 3" multiplies.
+    if (FEntry.Empty() && FollowsOperator()) FOperators.Pop();
+    const bool Done = Guarded([&] {
         FlushEntry();
         while (!FOperators.Empty() && !PushesOver(Op, FOperators.Top()))
             ApplyTopOperator();
@@ -291,6 +306,22 @@ void TVekCalcEngine::OperatorKey(char Op) {
     AddTrailLine(Label ? std::string(Label) : std::string(1, Op), true);
     ResetModifiers();
     FLastKey = Op;
+    return Done;
+}
+
+// A plus or minus where no operand can stand is the sign of the number that follows: at the
+// start, after "(" or the exponent mark, and among signs being typed. Right after an operator
+// only a minus is ("5 * - 3"); a plus there replaces the operator.
+bool TVekCalcEngine::IsSignKey(char Op) const {
+    if (Op != '+' && Op != '-') return false;
+    if ((FEntry.Empty() && FOperands.Empty()) || IsOneOf(FLastKey, "(E")) return true;
+    return IsOneOf(FLastKey, BinaryOperators) && (Op == '-' || !FEntry.Empty());
+}
+
+// The last key was a binary operator that is still pending on the stack.
+bool TVekCalcEngine::FollowsOperator() const {
+    return IsOneOf(FLastKey, BinaryOperators) && !FOperators.Empty() &&
+           IsOneOf(FOperators.Top(), BinaryOperators);
 }
 
 bool TVekCalcEngine::PushesOver(char Incoming, char Top) const {
@@ -359,12 +390,10 @@ void TVekCalcEngine::ApplyBinary(char Code) {
 }
 
 void TVekCalcEngine::OpenBracket() {
-    // A lone minus before a bracket negates the whole bracket.
-    if (FEntry.IsLoneMinus()) {
-        EnterDigit(1);
-        Multiply();
-    }
-    // There is no implied multiplication: a number typed before "(" is dropped.
+    // A number typed before "(" multiplies the bracket ("2(3)" is 6), and a lone minus negates
+    // it as -1 does. Other signs without a number are dropped.
+    if (FEntry.IsLoneMinus()) EnterDigit(1);
+    if (FEntry.HasDigits() && !OperatorKey('*')) return;
     FEntry.Clear();
     FOperators.Push('(');
     ShowTopOperand();
@@ -416,38 +445,33 @@ void TVekCalcEngine::Percent() {
     if (FBinaryPercent) {
         OperatorKey('%');
         ResetModifiers();
-        FLastKey = ' ';
         return;
     }
 
-    // Percent of the pending operand. Deliberately outside the error guard: an overflow here
-    // reaches the caller.
-    Extended X = 0;
-    if (!FEntry.Empty()) {
-        X = FEntry.Value();
-        if (FOperatorSameLine) {
-            AddTrailLine(FEntry.Text() + "%", false);
-        } else {
-            AddTrailLine(FEntry.Text(), false);
-            AddTrailLine("%", false);
-        }
-        X = FOperands.Empty() ? Extended(0) : CheckedMul(CheckedMul(FOperands.Top(), X), 0.01L);
-        SetDisplayText(FormatValue(X));
-        FEntry.Clear();
-        FOperands.Push(X);
-        return;
+    // The pending operand b becomes its percentage: b is the typed number, else the top operand
+    // when an operand a stands below it; with no a the result is 0.
+    const bool Typed = !FEntry.Empty();
+    Extended B = 0;
+    if (Typed && !Guarded([&] { B = FEntry.Value(); })) return;
+    const std::int32_t Below = FOperands.TopIndex() - (Typed ? 0 : 1);
+    // Deliberately outside the error guard: an overflow of the percentage reaches the caller.
+    const Extended X =
+        Below < 0 ? Extended(0) : UnaryPercent(FOperands.At(Below), Typed ? B : FOperands.Top());
+    if (Typed && FOperatorSameLine) {
+        AddTrailLine(FEntry.Text() + "%", false);
+    } else {
+        if (Typed) AddTrailLine(FEntry.Text(), false);
+        AddTrailLine("%", false);
     }
-    if (FOperands.Count() >= 2) {
-        const Extended A = FOperands.At(FOperands.TopIndex() - 1);
-        X = CheckedMul(CheckedMul(FOperands.Top(), A), 0.01L);
-    }
-    AddTrailLine("%", false);
-    SetDisplayText(FormatValue(X));
-    FEntry.Clear();
-    if (FOperands.Empty())
-        FOperands.Push(X);
-    else
-        FOperands.Top() = X;
+    ShowResult(X, Typed || FOperands.Empty());
+    FLastKey = ' ';
+}
+
+// After * and / b% is the fraction b/100 ("80 * 15 %" is 80 * 0.15); otherwise it is b percent of
+// a ("200 + 10 %" adds 20).
+Extended TVekCalcEngine::UnaryPercent(Extended A, Extended B) const {
+    if (!FOperators.Empty() && IsOneOf(FOperators.Top(), "*/")) return CheckedDiv(B, 100);
+    return CheckedMul(CheckedMul(A, B), 0.01L);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -489,6 +513,12 @@ void TVekCalcEngine::ApplyPrefixCode(const TVekFuncCode& Code) {
     FOperands.Top() = Compute(Code.Function->Func, FOperands.Top());
 }
 
+// In prefix mode a function key waits for its argument, unless a number is being typed: that
+// number is the argument at once, as in postfix mode, rather than dropped.
+bool TVekCalcEngine::PrefixKey() const {
+    return FPrefixFunctions && FEntry.Empty();
+}
+
 void TVekCalcEngine::PushPrefixFunction(TVekFunc Func, bool ResetAfterLabel) {
     FEntry.Clear();
     FOperators.Push(SelectedVariant(Func).Code);
@@ -523,11 +553,11 @@ void TVekCalcEngine::ShowResult(Extended Y, bool PushResult) {
         FOperands.Top() = Y;
 }
 
-// A function key of the table: in prefix mode it pushes its code; otherwise it computes at once,
+// A function key of the table: as a prefix key it pushes its code; otherwise it computes at once,
 // the label before the computation or after the result, as its kind says.
 void TVekCalcEngine::FunctionKey(TVekFunc Func) {
     const TVekFuncKind Kind = FunctionOf(Func).Kind;
-    if (FPrefixFunctions) {
+    if (PrefixKey()) {
         PushPrefixFunction(Func, Kind == TVekFuncKind::ModifierFree);
         return;
     }
@@ -584,7 +614,7 @@ void TVekCalcEngine::LnGamma() {
 
 void TVekCalcEngine::SquareRoot() {
     if (FInverse) {
-        if (FPrefixFunctions) {
+        if (PrefixKey()) {
             PushPrefixFunction(TVekFunc::Square, true);
         } else {
             ResetModifiers();
@@ -592,7 +622,7 @@ void TVekCalcEngine::SquareRoot() {
         }
         return;
     }
-    if (FPrefixFunctions) {
+    if (PrefixKey()) {
         PushPrefixFunction(TVekFunc::SquareRoot, true);
         return;
     }

@@ -149,6 +149,7 @@ private:
     void ResetModifiers();
     void SetDisplayText(const std::string& Text);
     std::string FormatValue(Extended X) const;
+    std::string FitDisplayWidth(std::string Text, Extended X) const;
     void ShowTopOperand();
     void StartAfterResult();
     void AppendSign(char Sign);
@@ -159,10 +160,14 @@ private:
     void ErrorPath(const std::string& Message);
     template <class Step> bool Guarded(Step&& Body);
 
-    void OperatorKey(char Op);
+    // Returns false when the key failed and took the error path.
+    bool OperatorKey(char Op);
+    bool IsSignKey(char Op) const;
+    bool FollowsOperator() const;
     bool PushesOver(char Incoming, char Top) const;
     void ApplyTopOperator();
     void ApplyBinary(char Code);
+    Extended UnaryPercent(Extended A, Extended B) const;
 
     TAngleUnit AngleUnit() const;
     // The variant of a function that the modifiers select now.
@@ -170,6 +175,7 @@ private:
     std::string Label(TVekFunc Func) const;
     Extended Compute(TVekFunc Func, Extended X);
     void ApplyPrefixCode(const TVekFuncCode& Code);
+    bool PrefixKey() const;
     void FunctionKey(TVekFunc Func);
     void PushPrefixFunction(TVekFunc Func, bool ResetAfterLabel);
     // Takes the operand of a postfix function: the entry (listed on the trail), else the top

@@ -2,6 +2,7 @@
 
 #include "LumoConvert.h"
 #include "LumoErrors.h"
+#include "LumoFloat.h"
 
 #include <algorithm>
 
@@ -12,14 +13,18 @@ void TVekEntry::Clear() {
     FSignToExponent = false;
 }
 
+bool TVekEntry::HasDigits() const {
+    return FText.find_first_of("0123456789") != std::string::npos;
+}
+
 Extended TVekEntry::Value() const {
-    return ParseFloatText(FText);
+    return CheckedResult(ParseFloatTextUnbounded(FText));
 }
 
 Extended TVekEntry::ValueOrDrop() {
     if (FText.empty()) return 0;
     try {
-        return Value();
+        return ParseFloatTextUnbounded(FText);
     } catch (const EConvertError&) {
         FText.clear();
         return 0;
@@ -107,7 +112,7 @@ void TVekEntry::ChangeSign() {
         const int P = static_cast<int>(ExpPos) + 1;
         const std::int64_t E = ParseIntText(TextAfterPos(FText, P));
         FText = LeftPart(FText, P) + (E == 0 ? std::string("-") : Int64ToText(-E));
-    } else if (Value() == 0) {
+    } else if (ParseFloatTextUnbounded(FText) == 0) {
         FText = "-";
     } else if (FText[0] == '-') {
         FText.erase(0, 1);

@@ -18,10 +18,14 @@ public:
 
     // A sign typed as the start of a bracket's negation.
     bool IsLoneMinus() const { return FText == "-"; }
+    // Whether a number was typed, not only signs.
+    bool HasDigits() const;
 
-    // The value typed; raises EConvertError when the parser is told to raise and refuses it.
+    // The value typed; raises EOverflow for a number beyond the Extended range, and
+    // EConvertError when the parser is told to raise and refuses it.
     Extended Value() const;
-    // As Value, but a text the parser refuses is dropped and counts as 0.
+    // As Value, but never raises: a text the parser refuses is dropped and counts as 0, and a
+    // number beyond the range is kept and counts as an infinity of its sign.
     Extended ValueOrDrop();
 
     // Digit 0 to 9; a lone zero is replaced, not extended. Returns the text as typed, for the

@@ -70,10 +70,39 @@ TEST_F(EngineTest, DecimalPlacesAndStripZerosShapeTheResult) {
     EXPECT_EQ(Keys("1234 ="), "1234");
 }
 
-TEST_F(EngineTest, LongValuesAreCutToTheDisplayWidth) {
-    EXPECT_EQ(Keys("12345678901234567 ="), "12,345,678,901,234,567.000");
-    Engine->SetDisplayWidth(10);
-    EXPECT_EQ(Keys("="), "12,345,678");
+// Cutting a text to the display width would show another number: a text too wide takes the
+// exponent form, with fewer digits while still too wide, but never fewer than two.
+TEST_F(EngineTest, ValuesTooWideForTheDisplayTakeTheExponentForm) {
+    const struct {
+        int Width;
+        bool Exponent;
+        const char* Keys;
+        const char* Display;
+    } Rows[] = {
+        {26, false, "1234567890123456 =", "1,234,567,890,123,456.0000"}, // exactly the width
+        {26, false, "12345678901234567 =", "1.2346E+16"},
+        {26, false, "- 12345678901234567 =", "-1.2346E+16"},
+        {9, false, "1234567 =", "1.2346E+6"},
+        {7, false, "1234567 =", "1.23E+6"},
+        {4, false, "1234567 =", "1.2E+6"},
+        {8, true, "12345 =", "1.235E+4"}, // the exponent form itself
+    };
+    for (const auto& Row : Rows) {
+        Engine->SetDisplayWidth(static_cast<std::uint8_t>(Row.Width));
+        Engine->SetUseExponent(Row.Exponent);
+        EXPECT_EQ(Keys("AC " + std::string(Row.Keys)), Row.Display) << Row.Keys;
+    }
+}
+
+// Lakh grouping makes an 18-digit integer 30 characters at two decimals; cut to 26 it read ten
+// times smaller, on the display, the trail and the memory display alike.
+TEST_F(EngineTest, LakhGroupedValueTooWideTakesTheExponentFormEverywhere) {
+    Engine->SetLakhGrouping(true);
+    Engine->SetDecimals(2);
+    EXPECT_EQ(Keys("value:-123456789012345678 = M+"), "-1.23E+17");
+    EXPECT_EQ(Engine->GetMemoryText(), "-1.23E+17");
+    EXPECT_EQ(Trail, (Lines{"-1.23E+17", "=", "-1.23E+17", "M+"}));
+    EXPECT_EQ(Keys("AC value:-123456789012345 ="), "-12,34,56,78,90,12,345.00"); // fits
 }
 
 TEST_F(EngineTest, ExponentFormAndItsLimits) {

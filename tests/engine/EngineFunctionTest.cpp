@@ -59,20 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FuncCase{"3.5 round:0", "4.0000"}),
     testsupport::CaseNamer());
 
-INSTANTIATE_TEST_SUITE_P(Prefix, Function,
-                         ::testing::Values(FuncCase{"5 + sin 30 =", "5.5000", 0, true},
-                                           FuncCase{"sin 30 + 2 =", "2.5000", 0, true},
-                                           FuncCase{"sin 30 ^ 2 =", "0.2500", 0, true},
-                                           FuncCase{"inv sin 0.5 =", "30.0000", 0, true},
-                                           FuncCase{"hyp inv cos 1 =", "0.0000", 1, true},
-                                           FuncCase{"log 100 + 1 =", "3.0000", 1, true},
-                                           FuncCase{"sqrt 16 + 1 =", "5.0000", 1, true},
-                                           FuncCase{"inv sqrt 3 + 1 =", "10.0000", 1, true},
-                                           FuncCase{"abs - 3 =", "3.0000", 1, true},
-                                           FuncCase{"2 * ( sin 30 ) =", "1.0000", 0, true},
-                                           FuncCase{"3 x^2", "9.0000", 1, true}, // always postfix
-                                           FuncCase{"sin 0.5 inv =", "30.0000", 0, true}),
-                         testsupport::CaseNamer());
+INSTANTIATE_TEST_SUITE_P(
+    Prefix, Function,
+    ::testing::Values(
+        FuncCase{"5 + sin 30 =", "5.5000", 0, true}, FuncCase{"sin 30 + 2 =", "2.5000", 0, true},
+        FuncCase{"sin 30 ^ 2 =", "0.2500", 0, true}, FuncCase{"inv sin 0.5 =", "30.0000", 0, true},
+        FuncCase{"hyp inv cos 1 =", "0.0000", 1, true},
+        FuncCase{"log 100 + 1 =", "3.0000", 1, true}, FuncCase{"sqrt 16 + 1 =", "5.0000", 1, true},
+        FuncCase{"inv sqrt 3 + 1 =", "10.0000", 1, true}, FuncCase{"abs - 3 =", "3.0000", 1, true},
+        FuncCase{"2 * ( sin 30 ) =", "1.0000", 0, true},
+        FuncCase{"3 x^2", "9.0000", 1, true}, // always postfix
+        FuncCase{"sin 0.5 inv =", "30.0000", 0, true},
+        // A number typed first is the argument at once.
+        FuncCase{"9 sqrt =", "3.0000", 1, true}, FuncCase{"2 + 9 sqrt =", "5.0000", 1, true},
+        FuncCase{"9 inv sqrt", "81.0000", 1, true}, FuncCase{"0.5 inv sin", "30.0000", 0, true},
+        FuncCase{"- 2.5 abs + 1 =", "3.5000", 1, true}),
+    testsupport::CaseNamer());
 
 struct FuncErrorCase {
     const char* Keys;

@@ -1,6 +1,8 @@
 // Operators, precedence, brackets, percent and the evaluation keys.
 #include "EngineFixture.h"
 
+#include <limits>
+
 namespace {
 
 struct CalcCase {
@@ -38,11 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"1 + 2 * 3 - 4 / 2 =", "5.0000"}, CalcCase{"2 ^ 3 * 2 =", "16.0000"},
         CalcCase{"5 % 10 =", "0.5000"}, CalcCase{"200 + 5 % 10 =", "200.5000"},
         CalcCase{"5 + 10 %", "0.5000", true, false}, CalcCase{"5 + 10 % =", "5.5000", true, false},
-        CalcCase{"50 * 10 % =", "250.0000", true, false},
+        CalcCase{"200 + 10 % =", "220.0000", true, false},
+        CalcCase{"200 - 10 % =", "180.0000", true, false},
+        // After * and / the percentage is the fraction b / 100.
+        CalcCase{"50 * 10 % =", "5.0000", true, false},
+        CalcCase{"80 * 15 % =", "12.0000", true, false},
+        CalcCase{"80 / 15 % =", "533.3333", true, false},
         CalcCase{"50 + ( 10 ) %", "5.0000", true, false}, // empty entry: b * a / 100
         CalcCase{"50 + ( 10 ) % =", "55.0000", true, false},
-        CalcCase{"10 %", "0.0000", true, false}, CalcCase{"( 2 + 3 ) * 4 =", "20.0000"},
-        CalcCase{"2 ( 3 + 4 ) =", "7.0000"}, CalcCase{"- ( 2 + 3 ) =", "-5.0000"},
+        CalcCase{"50 * ( 10 ) % =", "5.0000", true, false}, CalcCase{"10 %", "0.0000", true, false},
+        CalcCase{"( 2 + 3 ) * 4 =", "20.0000"},
+        // A number before "(" multiplies the bracket; signs alone do not.
+        CalcCase{"2 ( 3 + 4 ) =", "14.0000"}, CalcCase{"1 + 2 ( 3 ) =", "7.0000"},
+        CalcCase{"- ( 2 + 3 ) =", "-5.0000"}, CalcCase{"+ ( 2 + 3 ) =", "5.0000"},
+        // A second operator replaces the first; a minus there is the sign of the number.
+        CalcCase{"5 + * 3 =", "15.0000"}, CalcCase{"5 * + 3 =", "8.0000"},
+        CalcCase{"2 + 3 * + 4 =", "9.0000"}, CalcCase{"8 * inv ^ 3 =", "2.0000"},
+        CalcCase{"200 + % 5 =", "10.0000"}, CalcCase{"200 % * 5 =", "1,000.0000"},
+        CalcCase{"200 % - 5 =", "-10.0000"}, CalcCase{"( + 2 ) * 3 =", "6.0000"},
         CalcCase{"2 * ( 3 + 4 ) =", "14.0000"}, CalcCase{"( ( 1 + 2 ) * ( 3 + 4 ) ) =", "21.0000"},
         CalcCase{"2 * ( 3 + 4 =", "14.0000"}, // brackets left open are closed by "="
         CalcCase{"( 2 + 3 =", "5.0000"}, CalcCase{"2 + 3 )", "5.0000"},
@@ -87,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"0 ^ - 1 =", "Cannot Raise 0 to a Negative Power"},
                       ErrorCase{"- 8 ^ 0.5 =", "Invalid XtoY"},
                       ErrorCase{"value:1E4000 * value:1E4000 =", "Floating point overflow"},
-                      ErrorCase{"value:1E4000 ^ 2 =", "Floating point overflow"}),
+                      ErrorCase{"value:1E4000 ^ 2 =", "Floating point overflow"},
+                      // A typed or pasted number beyond the range fails where it is read.
+                      ErrorCase{"1 E 5000 *", "Floating point overflow"},
+                      ErrorCase{"- 1 E 5000 =", "Floating point overflow"},
+                      ErrorCase{"1 E 99999999999999999999 =", "Floating point overflow"},
+                      ErrorCase{"2 + 1 E 5000 sqrt", "Floating point overflow"},
+                      ErrorCase{"1 E 5000 (", "Floating point overflow"},
+                      ErrorCase{"valuetext:1E5000", "Floating point overflow"}),
     testsupport::CaseNamer());
 
 TEST_F(EngineTest, DivisionByZeroTrail) {
@@ -127,12 +149,53 @@ TEST_F(EngineTest, PercentSwitchedToUnaryWhileBinaryPending) {
     EXPECT_EQ(Keys("calc"), "10.0000"); // 5 becomes 200 * 5 / 100 and stays the top value
 }
 
-TEST_F(EngineTest, UnaryPercentOverflowReachesTheCaller) {
+TEST_F(EngineTest, UnaryPercentOverflowReachesTheCallerUnlessTyped) {
     Engine->SetBinaryPercent(false);
-    Keys("value:1E4000 *");
+    Keys("value:1E4000 +");
     Engine->EnterValueText("1E4000");
     EXPECT_EQ(Engine->OperandCount(), 2);
     EXPECT_THROW(Engine->Percent(), lumo::EOverflow);
+    EXPECT_EQ(Keys("AC 5 + 1 E 5000 %"), "Error!");
+    EXPECT_EQ(Engine->GetLastError(), "Floating point overflow");
+}
+
+TEST_F(EngineTest, NumberBeyondTheRangeFailsAtTheOperatorAndTheNextNumberStartsAfresh) {
+    EXPECT_EQ(Keys("1 E 5000 *"), "Error!");
+    EXPECT_EQ(Trail, (Lines{"- - - - ERROR - - - -", "*"}));
+    EXPECT_EQ(Keys("2 ="), "2.0000");
+    EXPECT_EQ(Engine->GetLastError(), "Floating point overflow");
+    EXPECT_EQ(Count("error"), 1);
+}
+
+TEST_F(EngineTest, TypedDigitsBeyondTheRangeFail) {
+    Engine->SetThousandSeparators(false); // regrouping 5000 digits at every key is slow
+    const std::string Nines(5000, '9');
+    EXPECT_EQ(Keys(Nines), Nines); // kept while typed
+    EXPECT_EQ(Keys("="), "Error!");
+    EXPECT_EQ(Engine->GetLastError(), "Floating point overflow");
+}
+
+TEST_F(EngineTest, UnderflowOfAPastedNumberIsSilentlyZero) {
+    EXPECT_EQ(Keys("valuetext:1E-5000 + 1 ="), "1.0000");
+    EXPECT_EQ(Engine->GetLastError(), "");
+}
+
+TEST_F(EngineTest, HandedInValuesOutsideTheRangeTakeTheErrorPath) {
+    constexpr lumo::Extended Infinity = std::numeric_limits<lumo::Extended>::infinity();
+    const struct {
+        lumo::Extended X;
+        const char* Message;
+    } Rows[] = {
+        {Infinity, "Floating point overflow"},
+        {-Infinity, "Floating point overflow"},
+        {std::numeric_limits<lumo::Extended>::quiet_NaN(), "Invalid floating point operation"}};
+    for (const auto& Row : Rows) {
+        Keys("AC 5 +");
+        Engine->EnterValue(Row.X);
+        EXPECT_EQ(Engine->GetDisplayText(), "Error!") << Row.Message;
+        EXPECT_EQ(Engine->GetLastError(), Row.Message);
+        EXPECT_EQ(Engine->OperandCount(), 0);
+    }
 }
 
 TEST_F(EngineTest, OperatorLabelsOnTheTrail) {

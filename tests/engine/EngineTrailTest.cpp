@@ -8,6 +8,45 @@ TEST_F(EngineTest, WorkedTranscript) {
     EXPECT_EQ(Trail, (Lines{"1,234.0000", "+", "5.0000", "*", "2.0000", "=", "1,244.0000"}));
 }
 
+struct TranscriptCase {
+    const char* Keys;
+    Lines Written;
+    bool Prefix = false;
+    bool BinaryPercent = true;
+};
+
+// Names the keys in failure messages.
+std::ostream& operator<<(std::ostream& Out, const TranscriptCase& C) {
+    return Out << '"' << C.Keys << '"';
+}
+
+std::string CaseName(const TranscriptCase& C) {
+    return testsupport::NameFromText(C.Keys) + (C.Prefix ? "_Prefix" : "") +
+           (C.BinaryPercent ? "" : "_UnaryPercent");
+}
+
+class Transcript : public EngineTest, public ::testing::WithParamInterface<TranscriptCase> {};
+
+TEST_P(Transcript, ListsEveryStep) {
+    Engine->SetPrefixFunctions(GetParam().Prefix);
+    Engine->SetBinaryPercent(GetParam().BinaryPercent);
+    Keys(GetParam().Keys);
+    EXPECT_EQ(Trail, GetParam().Written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Transcript,
+    ::testing::Values(
+        // The multiplication a number before a bracket stands for.
+        TranscriptCase{"2 ( 3 ) =", {"2.0000", "*", "(", "3.0000", ")", "=", "6.0000"}},
+        // A replaced operator stays on the trail, followed by the one that counts.
+        TranscriptCase{"5 + * 3 =", {"5.0000", "+", "*", "3.0000", "=", "15.0000"}},
+        // A typed number is the argument of a prefix key, listed as in postfix mode.
+        TranscriptCase{"9 sqrt =", {"9.0000", "sqrt", "=", "3.0000"}, true},
+        TranscriptCase{"1000 log", {"1,000.0000", "log"}, true},
+        TranscriptCase{"80 * 15 % =", {"80.0000", "*", "15", "%", "=", "12.0000"}, false, false}),
+    testsupport::CaseNamer());
+
 TEST_F(EngineTest, WorkedTranscriptWithOperatorsOnTheSameLine) {
     Engine->SetOperatorSameLine(true);
     Keys("1234 + 5 * 2 =");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -160,6 +161,24 @@ TEST_F(EntryEditing, ValueOfTheTypedText) {
     Edit(Entry, "-");
     EXPECT_TRUE(Entry.IsLoneMinus());
     EXPECT_EQ(Entry.Value(), 0);
+}
+
+// A number beyond the range fails only where its value is used: typing it, the zero check and
+// the sign key keep it.
+TEST_F(EntryEditing, NumberBeyondTheRangeIsKeptUntilItsValueIsUsed) {
+    const std::string Nines(5000, '9');
+    for (std::size_t I = 0; I < Nines.size(); ++I)
+        Entry.AddDigit(9);
+    constexpr lumo::Extended Infinity = std::numeric_limits<lumo::Extended>::infinity();
+    EXPECT_THROW((void)Entry.Value(), lumo::EOverflow);
+    EXPECT_EQ(Entry.ValueOrDrop(), Infinity);
+    EXPECT_EQ(Entry.Text(), Nines);
+    Entry.ChangeSign();
+    EXPECT_EQ(Entry.Text(), "-" + Nines);
+    EXPECT_EQ(Entry.ValueOrDrop(), -Infinity);
+    lumo::RaiseParseErrors = true; // still no refusal: the text is a number
+    EXPECT_EQ(Entry.ValueOrDrop(), -Infinity);
+    EXPECT_EQ(Entry.Text(), "-" + Nines);
 }
 
 TEST_F(EntryEditing, RefusedTextIsDroppedOnlyWhenAskedTo) {
