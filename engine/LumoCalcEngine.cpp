@@ -371,7 +371,7 @@ void TVekCalcEngine::ApplyBinary(char Code) {
         R = RaiseToPower(A, B);
         break;
     case '@':
-        R = RaiseToPower(A, CheckedDiv(1, B));
+        R = RootOf(A, B);
         break;
     case '%':
         R = CheckedMul(CheckedMul(A, 0.01L), B);

@@ -142,9 +142,10 @@ private:
             if (Text)
                 FActions.push_back([Arg](IVekCalcEngine& E) { E.EnterValueText(Arg); });
             else
-                // Parsed when fed, as a paste is, so the separators in force then apply.
+                // Parsed when fed, as a paste is, so the separators in force then apply; a
+                // number beyond the range arrives as an infinity, which the engine refuses.
                 FActions.push_back(
-                    [Arg](IVekCalcEngine& E) { E.EnterValue(lumo::ParseFloatText(Arg)); });
+                    [Arg](IVekCalcEngine& E) { E.EnterValue(lumo::ParseFloatTextUnbounded(Arg)); });
             Taken(Rest.size(), false, false);
             return true;
         }

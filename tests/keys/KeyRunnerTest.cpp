@@ -65,8 +65,8 @@ TEST_F(KeyRunnerTest, OptionsApplyInTheirOwnOrder) {
     EXPECT_EQ(Run({"--exponent", "on", "12345", "="}).Out, "1.23E+4\n");
     EXPECT_EQ(Run({"--exponent", "auto", "--exp-upper", "100", "12345", "="}).Out, "1.23E+4\n");
     EXPECT_EQ(Run({"--exponent", "auto", "--exp-lower", "0.5", "0.25", "="}).Out, "2.50E-1\n");
-    // The cut text is regrouped for the display: "1,234.00" cut to "1,23" shows as "123".
-    EXPECT_EQ(Run({"--display-width", "4", "1234", "="}).Out, "123\n");
+    // A text too wide for the display takes the exponent form, never a cut.
+    EXPECT_EQ(Run({"--display-width", "4", "1234", "="}).Out, "1.2E+3\n");
     EXPECT_EQ(Run({"--prefix", "off", "4", "sqrt"}).Out, "2.00\n");
     EXPECT_EQ(Run({"--binary-percent", "on", "5", "%", "10", "="}).Out, "0.50\n");
     EXPECT_EQ(Run({"--same-line", "on", "--trail", "1", "+", "2", "="}).Out,
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GluedCase{{"--prefix", "off", "4", "1/x"}, "0.25\n"}, // the key by name
                       GluedCase{{"1/4="}, "0.25\n"},                        // 1, divide, 4
                       GluedCase{{"--plain", "log2(8)="}, "3\n"},     // the key before a bracket
-                      GluedCase{{"--plain", "2log100"}, "2\n"},      // a number, then the key
+                      GluedCase{{"--plain", "2log100"}, "100\n"},    // log of the 2, then a new 100
                       GluedCase{{"--plain", "log2.5*0"}, "0\n"},     // log 2.5, not log2 .5
                       GluedCase{{"1E3+1"}, "1,001.00\n"},            // E marks the exponent
                       GluedCase{{"1e5+1"}, "100,001.00\n"},          // so does e before a digit
@@ -249,6 +249,41 @@ INSTANTIATE_TEST_SUITE_P(
                       GluedCase{{"1+value:2,000.5"}, "2,001.50\n"},
                       GluedCase{{"2.567round:2"}, "2.57\n"}, GluedCase{{"M+3MR"}, "0.00\n"}),
     testsupport::CaseNamer());
+
+// Everyday sums at the window's settings, each showing the right value: no negative zero, the
+// percent a user means, no typed number dropped, powers and roots to the last digit, exponents
+// without separators, digits rounded from the value, grouping that never cuts.
+class Everyday : public Glued {};
+
+TEST_P(Everyday, ShowsTheRightValue) {
+    const auto R = Run(GetParam().Args);
+    EXPECT_EQ(R.Out, GetParam().Out) << R.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, Everyday,
+    ::testing::Values(GluedCase{{"194.18-74.13-120.05="}, "0.00\n"},
+                      GluedCase{{"1-1.1+0.1="}, "0.00\n"}, GluedCase{{"tan pi ="}, "0.00\n"},
+                      GluedCase{{"80*15%="}, "12.00\n"}, GluedCase{{"200+10%="}, "220.00\n"},
+                      GluedCase{{"9 sqrt ="}, "3.00\n"}, GluedCase{{"2(3)="}, "6.00\n"},
+                      GluedCase{{"5+*3="}, "15.00\n"}, GluedCase{{"1e5+1"}, "100,001.00\n"},
+                      GluedCase{{"10^2000="}, "1E2000\n"},
+                      GluedCase{{"inv log value:4500 ="}, "1E4500\n"},
+                      GluedCase{{"value:1E3000 inv ^ 3 ="}, "1E1000\n"},
+                      GluedCase{{"--decimals", "4", "10^20="}, "1E0020\n"},
+                      GluedCase{{"9E4000"}, "9E4000\n"},
+                      GluedCase{{"--decimals", "15", "sqrt2*1000="}, "1,414.213562373095049\n"},
+                      GluedCase{{"--decimals", "18", "100/7="}, "14.285714285714285714\n"},
+                      GluedCase{{"--lakh", "on", "value:-123456789012345678 ="}, "-1.23E+17\n"},
+                      GluedCase{{"--decimals", "18", "e"}, "2.718281828459045235\n"},
+                      GluedCase{{"1E5000*2="}, "Error!\n"}),
+    testsupport::CaseNamer());
+
+TEST_F(KeyRunnerTest, AStepThatFailsFailsTheCalculation) {
+    const auto R = Run({"1E5000*2="});
+    EXPECT_EQ(R.Err, "vekcalc-keys: Floating point overflow\n");
+    EXPECT_EQ(R.Status, 1);
+}
 
 TEST_F(KeyRunnerTest, LogarithmNamesEndingInADigitGiveWayToTheNumber) {
     // "log256" is the common logarithm of 256, not log2 of 56.
@@ -321,7 +356,7 @@ TEST_F(KeyRunnerTest, FailedCalculationExitsWithItsReason) {
 }
 
 TEST_F(KeyRunnerTest, PlainPrintsEveryDigitWithoutGrouping) {
-    EXPECT_EQ(Run({"--plain", "sqrt2"}).Out, "1.41421356237309505\n");
+    EXPECT_EQ(Run({"--plain", "sqrt2"}).Out, "1.414213562373095049\n");
     EXPECT_EQ(Run({"--plain", "1234567.5"}).Out, "1234567.5\n");
     // The options it stands for win wherever they stand.
     EXPECT_EQ(Run({"--decimals", "3", "--plain", "1/3"}).Out, "0.333\n");

@@ -87,7 +87,7 @@ TEST(KeysProgram, MultiByteThousandsSeparatorOfTheLocaleTypes) {
 
 TEST(KeysProgram, TerminalCalculatorManners) {
     EXPECT_EQ(RunProgram("'2+3*4'").Out, "14.00\n");
-    EXPECT_EQ(RunProgram("--plain sqrt2").Out, "1.41421356237309505\n");
+    EXPECT_EQ(RunProgram("--plain sqrt2").Out, "1.414213562373095049\n");
     const auto Failed = RunProgram("1 / 0 =");
     EXPECT_EQ(Failed.Out, "Error!\nvekcalc-keys: Division by Zero\n");
     EXPECT_EQ(Failed.Status, 1);

@@ -75,6 +75,7 @@ public:
         FEngine->SetOnPaperTrail([this](lumo::IVekCalcEngine* Sender) {
             FTrail.push_back(Sender->GetLastPaperTrailLine());
         });
+        FEngine->SetOnError([this](lumo::IVekCalcEngine*) { FErrorSinceResult = true; });
         ApplyRunnerOptions(Options, *FEngine);
     }
 
@@ -118,7 +119,7 @@ public:
     void Conclude(const TFed& Fed, bool Equals) {
         if (Equals && Fed.Keyed && !Fed.Finished)
             Press([](lumo::IVekCalcEngine& E) { E.Equals(); });
-        PrintResult(Fed.Keyed);
+        PrintResult(Fed.Keyed, Equals);
     }
 
     void Press(const TKeyAction& Action) {
@@ -137,16 +138,23 @@ public:
         Fail(2);
     }
 
-    // Prints the result; a failed calculation also gives its reason on standard error.
-    void PrintResult(bool Keyed) {
+    // Prints the result; a failed calculation also gives its reason on standard error. A step
+    // that failed fails the whole calculation, even where later keys started a new one on the
+    // cleared engine ("1E5000*2=" shows 2 in the end): its result would be a wrong answer. Keys
+    // fed without "=" are a running keypad, whose display is what it shows.
+    void PrintResult(bool Keyed, bool Calculation) {
+        const bool Failed = Keyed && ((Calculation && FErrorSinceResult) ||
+                                      FEngine->GetDisplayText() == ErrorDisplay);
+        FErrorSinceResult = false;
+        const std::string Result = Failed ? std::string(ErrorDisplay) : FEngine->GetDisplayText();
         switch (FOutput) {
         case TOutputMode::Display:
-            FOut << FEngine->GetDisplayText() << '\n';
+            FOut << Result << '\n';
             break;
         case TOutputMode::Trail:
             for (const auto& Line : FTrail)
                 FOut << Line << '\n';
-            FOut << FEngine->GetDisplayText() << '\n';
+            FOut << Result << '\n';
             break;
         case TOutputMode::Json:
             PrintJson();
@@ -156,7 +164,7 @@ public:
         // Each result prints the lines written since the one before, so a session's output
         // holds the whole roll once.
         FTrail.clear();
-        if (Keyed && FEngine->GetDisplayText() == ErrorDisplay) {
+        if (Failed) {
             FErr << "vekcalc-keys: " << TerminalSafe(FEngine->GetLastError()) << '\n';
             Fail(1);
         }
@@ -195,6 +203,7 @@ private:
     std::ostream& FOut;
     std::ostream& FErr;
     std::vector<std::string> FTrail;
+    bool FErrorSinceResult = false;
     int FStatus = 0;
 };
 

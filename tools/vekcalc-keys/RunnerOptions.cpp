@@ -289,7 +289,7 @@ std::string RunnerUsage(const TNumberChars& Chars) {
         Column += Name.size() + (Column ? 1 : 2);
     }
     return R"(  vekcalc-keys '2+3*4'             14.00
-  vekcalc-keys --plain 'sqrt2'      1.41421356237309505
+  vekcalc-keys --plain 'sqrt2'      1.414213562373095049
   echo '(1+2)^3' | vekcalc-keys     27.00, a result for each line of keys
 
 Usage: vekcalc-keys [OPTION...] [KEYS...]
