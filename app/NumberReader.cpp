@@ -67,6 +67,8 @@ std::optional<lumo::Extended> ReadNumber(const QString& Text) {
     QString Plain = Text.trimmed();
     // Blanks inside group digits ("1 234", with a no-break space too) or part a currency code.
     Plain.removeIf([](QChar C) { return C.category() == QChar::Separator_Space; });
+    // Typeset text writes a negative number with the minus sign, not the hyphen.
+    Plain.replace(QChar(0x2212), u'-');
     const std::string Number = FromQ(WithoutCurrency(std::move(Plain)));
 
     const lumo::Extended NoNumber = std::numeric_limits<lumo::Extended>::quiet_NaN();

@@ -11,7 +11,8 @@ namespace vekcalc {
 
 // The number Text holds, read with the regional separators. Beyond what lumo::ParseFloatText
 // forgives (thousands separators, a percent sign, brackets or minus marks for a negative number,
-// a dangling exponent, sign or decimal separator) it takes blanks of any width anywhere, and one
+// a dangling exponent, sign or decimal separator) it takes blanks of any width anywhere, the
+// minus sign U+2212 as a minus, and one
 // currency sign or known three-letter currency code (any case) before or after the number, inside
 // any brackets and minus marks: "-$5", "12.50 EUR", "1 234.5". Nothing when any other text is
 // left ("42 apples", "abc"). A number beyond the Extended range reads as an infinity of its sign.
