@@ -107,10 +107,12 @@ std::string TVekCalcEngine::FormatValue(Extended X) const {
 
 // A text cut to the width would show another number (a grouped 18-digit integer loses its last
 // digits): a text too wide takes the exponent form, with fewer digits while it is still too
-// wide, but never fewer than two.
+// wide, but never fewer than two. Zeros the fixed text would have stripped go here too.
 std::string TVekCalcEngine::FitDisplayWidth(std::string Text, Extended X) const {
-    for (int Decimals = FDecimals; Text.size() > FDisplayWidth && Decimals >= 0; --Decimals)
-        Text = FloatToExponentText(static_cast<std::uint8_t>(Decimals), X);
+    for (int Decimals = FDecimals; Text.size() > FDisplayWidth && Decimals >= 0; --Decimals) {
+        const auto Places = static_cast<std::uint8_t>(Decimals);
+        Text = FStripZeros ? FloatToExponentTextTrimmed(Places, X) : FloatToExponentText(Places, X);
+    }
     return Text;
 }
 

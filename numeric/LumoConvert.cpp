@@ -170,6 +170,17 @@ std::string FloatToExponentText(std::uint8_t Decimals, Extended X) {
     }
 }
 
+std::string FloatToExponentTextTrimmed(std::uint8_t Decimals, Extended X) {
+    try {
+        const std::string T = FloatToExponentText(Decimals, X);
+        const std::size_t E = T.find('E');
+        if (E == std::string::npos) return T;
+        return TrimDecimals(T.substr(0, E)) + T.substr(E);
+    } catch (...) {
+        return {};
+    }
+}
+
 std::string GroupFloatDigits(const std::string& S, bool Lakh) {
     std::string T = RemoveThousandSeparators(S);
     if (T.empty()) return T;

@@ -34,6 +34,8 @@ std::string FloatToFixedTextTrimmed(std::uint8_t Decimals, Extended X);
 std::string FloatToGroupedText(std::uint8_t Decimals, bool Lakh, Extended X);
 std::string FloatToGroupedTextTrimmed(std::uint8_t Decimals, bool Lakh, Extended X);
 std::string FloatToExponentText(std::uint8_t Decimals, Extended X);
+// As FloatToExponentText, without the trailing zeros of the mantissa: "1.5E+7", not "1.50E+7".
+std::string FloatToExponentTextTrimmed(std::uint8_t Decimals, Extended X);
 // Removes the separators of a number text and regroups the digits before the decimal separator.
 std::string GroupFloatDigits(const std::string& S, bool Lakh);
 

@@ -358,6 +358,8 @@ TEST_F(KeyRunnerTest, FailedCalculationExitsWithItsReason) {
 TEST_F(KeyRunnerTest, PlainPrintsEveryDigitWithoutGrouping) {
     EXPECT_EQ(Run({"--plain", "sqrt2"}).Out, "1.414213562373095049\n");
     EXPECT_EQ(Run({"--plain", "1234567.5"}).Out, "1234567.5\n");
+    // Too wide at 18 places (the binary value's digits run on): the exponent form, stripped too.
+    EXPECT_EQ(Run({"--plain", "12345678.9"}).Out, "1.23456789E+7\n");
     // The options it stands for win wherever they stand.
     EXPECT_EQ(Run({"--decimals", "3", "--plain", "1/3"}).Out, "0.333\n");
     EXPECT_EQ(Run({"--plain", "--thousands", "on", "1234567"}).Out, "1,234,567\n");

@@ -198,6 +198,10 @@ TEST_F(ConvertFormat, ExponentTextRoundsHalfAwayAndClampsPrecision) {
         EXPECT_EQ(FloatToExponentText(static_cast<std::uint8_t>(R.Decimals), R.X), R.Text)
             << R.Decimals << " decimals";
     EXPECT_EQ(FormatExponent(5.0L, 1), "5.0E+0"); // precision below 2 acts as 2
+    // Trimmed, the mantissa loses its trailing zeros and a bare point, never the exponent's.
+    EXPECT_EQ(FloatToExponentTextTrimmed(18, 12345678.9L), "1.23456789E+7");
+    EXPECT_EQ(FloatToExponentTextTrimmed(2, 1E20L), "1E+20");
+    EXPECT_EQ(FloatToExponentTextTrimmed(2, 0.0L), "0E+0");
 }
 
 TEST_F(ConvertFormat, IntegerTexts) {
