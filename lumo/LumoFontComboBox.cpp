@@ -90,8 +90,10 @@ TVekFontComboBox::TVekFontComboBox(QWidget* Parent)
 TVekFontComboBox::~TVekFontComboBox() = default;
 
 int TVekFontComboBox::IndexOfFont(const QString& Name) const {
+    if (Name.isEmpty()) return -1;
     // A fixed-string match ignores letter case unless told otherwise.
-    return Name.isEmpty() ? -1 : findText(Name, Qt::MatchFixedString);
+    const int Index = findText(Name, Qt::MatchFixedString);
+    return Index >= 0 ? Index : findText(DrawnFace(Name), Qt::MatchFixedString);
 }
 
 void TVekFontComboBox::RebuildList() {

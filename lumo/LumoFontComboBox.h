@@ -67,8 +67,10 @@ public:
     void SetFontPitches(TVekFontPitches Value);
 
     // The chosen face name, empty for none. Set in code it selects the item of that name in any
-    // letter case and keeps the name as given; a name not in the list is ignored. While
-    // loading it is only stored, and Loaded selects it when it is listed.
+    // letter case, or for a face not installed the item of the face the system draws in its
+    // place (DrawnFace), and keeps the name as given: a name stored on another system survives
+    // being shown here. A name with neither item is ignored. While loading it is only stored,
+    // and Loaded selects its item the same way.
     QString SelectedFont() const { return FList->SelectedFont(); }
     void SetSelectedFont(const QString& Value);
 
@@ -90,7 +92,7 @@ public:
 
     // Fills the list again; SelectedFont keeps its item, or is cleared when it is gone.
     void RebuildList();
-    // Fills the list and selects SelectedFont's item, if listed (the name itself stays).
+    // Fills the list and selects SelectedFont's item, if there is one (the name itself stays).
     void Loaded() override;
 
     // The own set's list colours (the read-only colour for unselected items of a read-only
@@ -106,7 +108,8 @@ protected:
 private:
     void FilterChanged();
     void Repaint();
-    // The item holding Name in any letter case; -1 when none does.
+    // The item holding Name in any letter case, else the item of the face drawn in its place;
+    // -1 when there is neither.
     int IndexOfFont(const QString& Name) const;
 
     std::unique_ptr<TVekFontListObject> FList;

@@ -3,7 +3,11 @@
 #include "DefaultPrinter.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QSet>
+
+#include <algorithm>
 
 namespace lumo {
 
@@ -75,14 +79,35 @@ TVekFontType TVekFontItem::Kind() const {
 }
 
 void TVekFontList::AddReported(const std::vector<TVekFontItem>& Reports) {
-    for (const TVekFontItem& Report : Reports)
+    for (TVekFontItem Report : Reports) {
+        Report.LogFont.FaceName = FamilyName(Report.FaceName());
         if (IndexOfName(Report.FaceName()) < 0) Add(Report);
+    }
 }
 
 int TVekFontList::IndexOfName(const QString& Name) const {
     for (int Index = 0; Index < Count(); ++Index)
         if (FItems[static_cast<std::size_t>(Index)].FaceName() == Name) return Index;
     return -1;
+}
+
+QString FamilyName(const QString& ReportedName) {
+    if (!ReportedName.endsWith(u']')) return ReportedName;
+    const qsizetype Foundry = ReportedName.lastIndexOf(u" [");
+    return Foundry > 0 ? ReportedName.left(Foundry) : ReportedName;
+}
+
+QString DrawnFace(const QString& Face) {
+    return QFontInfo(QFont(Face)).family();
+}
+
+bool FaceDrawsAll(const QString& Face, const QString& Text) {
+    QFont Font(Face);
+    Font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics Metrics(Font);
+    const QList<uint> Characters = Text.toUcs4();
+    return std::all_of(Characters.begin(), Characters.end(),
+                       [&](uint Character) { return Metrics.inFontUcs4(Character); });
 }
 
 const TVekFontList& ScreenFonts() {

@@ -1,5 +1,5 @@
 // The installed fonts as two process-wide lists, one for the screen and one for the default
-// printer. Each holds every face name once, in the order the font database reported them, with
+// printer. Each holds every family name once, in the order the font database reported them, with
 // what the database says of the face (pitch, outline or bitmap, writing system). The lists are
 // built on first use and kept for the rest of the run.
 #pragma once
@@ -70,8 +70,9 @@ struct TVekFontItem {
 class TVekFontList {
 public:
     void Add(const TVekFontItem& Item) { FItems.push_back(Item); }
-    // Adds each reported face whose name is not in the list yet, so that a face reported once
-    // per writing system is listed once, as its first report has it.
+    // Adds each reported face under its family name (see FamilyName) unless the list has that
+    // name already, so that a face reported once per writing system or by several foundries is
+    // listed once, as its first report has it.
     void AddReported(const std::vector<TVekFontItem>& Reports);
     int Count() const { return static_cast<int>(FItems.size()); }
     const TVekFontItem& Item(int Index) const { return FItems.at(static_cast<std::size_t>(Index)); }
@@ -84,6 +85,19 @@ public:
 private:
     std::vector<TVekFontItem> FItems;
 };
+
+// The family a reported face name belongs to. The font database names a family that several
+// foundries make once per foundry ("C059 [urw]", "C059 [UKWN]"); a font asks for the family
+// alone, and a name stored with the foundry would not be found on another system.
+QString FamilyName(const QString& ReportedName);
+
+// The face the system draws when Face is asked for: Face itself when it is installed, else the
+// one the font configuration puts in its place ("Arial" is "Nimbus Sans" on some systems).
+QString DrawnFace(const QString& Face);
+
+// Whether Face itself, with no fallback face filling in for it, has a glyph for every character
+// of Text. A face that is not installed is judged by the face drawn in its place.
+bool FaceDrawsAll(const QString& Face, const QString& Text);
 
 // The process-wide lists. The printer list is empty when the system has no default printer.
 const TVekFontList& ScreenFonts();

@@ -1,6 +1,6 @@
-// The font combo on a fake font list: its sorted items, the SelectedFont rules in code, on a pick
-// and while loading, rebuilding on filter changes, the sample box and styled text, and what a
-// screen reader hears.
+// The font combo on a fake font list: its sorted items, the SelectedFont rules in code (a face
+// not installed among them), on a pick and while loading, rebuilding on filter changes, the sample
+// box and styled text, and what a screen reader hears.
 #include "LumoFontComboBox.h"
 #include "LumoLabel.h"
 
@@ -101,6 +101,41 @@ TEST_F(FontComboBoxTest, SelectedFontInCodeTakesOnlyListedNames) {
     Combo->SetSelectedFont("COURIER");
     EXPECT_EQ(Combo->currentText(), "courier");
     EXPECT_EQ(Combo->SelectedFont(), "COURIER");
+}
+
+// A stock Debian: no Arial, whose name the system draws in another face, and a family two
+// foundries make.
+TEST_F(FontComboBoxTest, AFaceNotInstalledShowsTheFaceDrawnInItsPlaceAndKeepsItsName) {
+    const QString Drawn = DrawnFace("Arial");
+    SetFontSourceForTesting([&](TVekDevice Device) -> std::vector<TVekFontItem> {
+        if (Device == TVekDevice::edPrinter) return {};
+        return {Face("C059 [urw]", TRUETYPE_FONTTYPE, VARIABLE_PITCH),
+                Face(Drawn.toUtf8().constData(), TRUETYPE_FONTTYPE, VARIABLE_PITCH),
+                Face("C059 [UKWN]", TRUETYPE_FONTTYPE, VARIABLE_PITCH)};
+    });
+    Combo->RebuildList();
+    ASSERT_EQ(Combo->count(), 2);
+    ASSERT_NE(Combo->findText("C059"), -1);
+
+    Combo->SetSelectedFont("Arial");
+    EXPECT_EQ(Combo->currentText(), Drawn);
+    EXPECT_EQ(Combo->SelectedFont(), "Arial");
+    Combo->RebuildList();
+    EXPECT_EQ(Combo->currentText(), Drawn);
+    EXPECT_EQ(Combo->SelectedFont(), "Arial");
+
+    auto* Loading = new TVekFontComboBox(Window.get());
+    Loading->SetLoading(true);
+    Loading->SetSelectedFont("Arial");
+    Loading->Loaded();
+    EXPECT_EQ(Loading->currentText(), Drawn);
+    EXPECT_EQ(Loading->SelectedFont(), "Arial");
+
+    // A pick is stored by its family name, as the box shows it.
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    ASSERT_NO_FATAL_FAILURE(Focus(Combo));
+    QTest::keyClick(Combo, Combo->findText("C059") == 0 ? Qt::Key_Home : Qt::Key_End);
+    EXPECT_EQ(Combo->SelectedFont(), "C059");
 }
 
 TEST_F(FontComboBoxTest, FilterChangesRebuildAndDropAFaceThatIsGone) {

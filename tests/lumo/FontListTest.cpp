@@ -1,4 +1,4 @@
-// The font lists: kind and pitch of a reported face, one entry per face name, the filters a
+// The font lists: kind and pitch of a reported face, one entry per family, the filters a
 // font combo applies (on a fake font list), the process-wide lists built once from their
 // source, and the printer's share of the desktop's fonts.
 #include "LumoFontList.h"
@@ -13,6 +13,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace lumo;
@@ -72,6 +73,26 @@ TEST(FontListTest, AFaceReportedPerWritingSystemIsListedOnceAsFirstReported) {
     // Names differing in letter case are different faces to the list.
     List.AddReported({Face("SANS", 4, 2)});
     EXPECT_EQ(List.Count(), 3);
+}
+
+TEST(FontListTest, AFamilyMadeBySeveralFoundriesIsListedOnceByItsFamilyName) {
+    TVekFontList List;
+    List.AddReported(
+        {Face("C059 [UKWN]", 4, 2), Face("DejaVu Sans", 4, 2), Face("C059 [urw]", 4, 2, "Greek")});
+    ASSERT_EQ(List.Count(), 2);
+    EXPECT_EQ(List.Item(0).FaceName(), "C059");
+    EXPECT_EQ(List.Item(0).LogFont.Script, "Latin");
+    EXPECT_EQ(List.Item(1).FaceName(), "DejaVu Sans");
+
+    // Only a foundry in brackets at the end of the name is the database's.
+    const std::pair<const char*, const char*> Names[] = {
+        {"Nimbus Sans [urw]", "Nimbus Sans"},
+        {"Font [X] Pro", "Font [X] Pro"},
+        {"[Sans]", "[Sans]"},
+        {"Sans []", "Sans"},
+    };
+    for (const auto& [Reported, Family] : Names)
+        EXPECT_EQ(FamilyName(Reported), Family) << Reported;
 }
 
 // ---------------------------------------------------------------------------------------------
