@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -72,7 +73,7 @@ public:
                                     const QRect& Rect, TVekOwnerDrawStates State) {
         Canvas.save();
         Canvas.setClipRect(Rect);
-        Canvas.setFont(Combo.font());
+        Canvas.setFont(Combo.TextFont());
         Canvas.setBrush(ColorToQColor(Combo.Color()));
         Canvas.setPen(Combo.FontColourOn(Canvas.brush().color()));
         if (Index >= 0 && (State & TVekOwnerDrawState::odSelected)) {
@@ -112,6 +113,7 @@ TVekCustomComboBox::TVekCustomComboBox(QWidget* Parent)
     setInsertPolicy(QComboBox::NoInsert);
     // A pick from the list, an arrow key or a search by typing; never a selection in code.
     connect(this, &QComboBox::activated, this, [this] { Change(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { SelectCurrentInList(); });
     SetStyle(TVekComboStyle::csDropDown);
     resize(145, sizeHint().height());
     RecreateWindow();
@@ -211,24 +213,33 @@ void TVekCustomComboBox::SetPopupMenu(QMenu* Menu, bool AutoPopup) {
 }
 
 void TVekCustomComboBox::UpdateColors(bool Invalidate) {
-    if (FNoColorUpdate) return;
-    // Writing the font below comes back through changeEvent.
-    FNoColorUpdate = true;
     const TVekBaseEditColorSet& Set = EffectiveColorSet();
     // A set without a read-write colour of its own shows the parent's colour.
     if (Set.RWColor() == clNone) FColor = ParentColorValue();
     TColor Back = FColor;
     TColor Fore = FFontColor;
-    TFontStyles Style = FontStylesOf(font());
+    const TFontStyles Own = FontStylesOf(font());
+    TFontStyles Style = Own;
     Set.GetEditColors(isEnabled(), FReadOnly, FFocused, FHot, SpecialColorActive(), Back, Fore,
                       Style);
     FColor = Back;
     FFontColor = Fore;
     ApplyPalette();
-    if (Style != FontStylesOf(font())) setFont(ApplyFontStyles(font(), Style));
-    FNoColorUpdate = false;
+    // The state's style adds to the font's own, so a bold font stays bold.
+    FAddedStyle = Style & ~Own;
+    ApplyTextFont();
     // The flat frame itself is drawn by paintEvent from the same state.
     if (Invalidate) update();
+}
+
+QFont TVekCustomComboBox::TextFont() const {
+    return ApplyFontStyles(font(), FontStylesOf(font()) | FAddedStyle);
+}
+
+void TVekCustomComboBox::ApplyTextFont() {
+    // The combo's own font is never written, so it keeps following the parent and code; the
+    // edit field is the one place Qt draws the text itself.
+    if (QLineEdit* Edit = lineEdit()) Edit->setFont(TextFont());
 }
 
 void TVekCustomComboBox::ApplyPalette() {
@@ -324,8 +335,10 @@ void TVekCustomComboBox::ApplyEditable() {
         FStyle == TVekComboStyle::csDropDown || FStyle == TVekComboStyle::csSimple;
     if (Editable != isEditable()) {
         setEditable(Editable);
-        if (QLineEdit* Edit = lineEdit())
+        if (QLineEdit* Edit = lineEdit()) {
             connect(Edit, &QLineEdit::textEdited, this, [this] { Change(); });
+            ApplyTextFont();
+        }
     }
     // Read-only also keeps Backspace, Delete, cut and paste out of the text.
     if (QLineEdit* Edit = lineEdit()) Edit->setReadOnly(FReadOnly);
@@ -358,6 +371,17 @@ void TVekCustomComboBox::SelectIndex(int Value) {
     // A choice made in code stands: a read-only combo must not fall back to an older index
     // when the user next tries to change it.
     FSavedItemIndex = currentIndex();
+}
+
+void TVekCustomComboBox::SelectCurrentInList() {
+    // Qt selects the item in the list only as the list opens; a screen reader reads the closed
+    // combo's choice there too.
+    QItemSelectionModel* Selection = view()->selectionModel();
+    const QModelIndex Current = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    if (Current.isValid())
+        Selection->setCurrentIndex(Current, QItemSelectionModel::ClearAndSelect);
+    else
+        Selection->clear();
 }
 
 void TVekCustomComboBox::showPopup() {
@@ -497,7 +521,6 @@ void TVekCustomComboBox::changeEvent(QEvent* Event) {
     QComboBox::changeEvent(Event);
     switch (Event->type()) {
     case QEvent::FontChange:
-        if (FNoColorUpdate) break;
         UpdateColors(true);
         RefreshFlat();
         break;
@@ -572,7 +595,7 @@ void TVekCustomComboBox::PaintField(QPainter& Painter) {
     }
     Painter.fillRect(Field, Back);
     Painter.setPen(Fore);
-    Painter.setFont(font());
+    Painter.setFont(TextFont());
     Painter.drawText(Field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
     Painter.restore();
 }

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFlags>
+#include <QFont>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -148,9 +149,12 @@ public:
     // The form has set every property: runs the first-load step once.
     virtual void Loaded();
 
-    // Resolve the colours of the current state with the effective set and write them into the
-    // palette and font, then repaint when asked.
+    // Resolve the colours and font style of the current state with the effective set and write
+    // them into the palette and TextFont, then repaint when asked.
     void UpdateColors(bool Invalidate = true);
+    // The font the text is drawn in: the combo's font with the colour set's style of the current
+    // state added (the font itself stays as set, so later fonts still arrive).
+    QFont TextFont() const;
     // Called on controller colour changes.
     void RefreshColors() { UpdateColors(true); }
     // Called on controller flat changes: re-applies the look unless the own set is flat.
@@ -230,6 +234,8 @@ protected:
 private:
     void ApplyPalette();
     void ApplyEditable();
+    void ApplyTextFont();
+    void SelectCurrentInList();
     void PaintField(QPainter& Painter);
     TColor ParentColorValue() const;
     TVekUICtrl* SettingsCtrl(TVekUIUsageType Usage) const;
@@ -247,7 +253,8 @@ private:
     bool FHot = false;
     bool FLoading = false;
     bool FInitDone = false;
-    bool FNoColorUpdate = false;
+    // The style the colour set adds to the font in the current state.
+    TFontStyles FAddedStyle = 0;
     int FSavedItemIndex = -1;
     TColor FColor = clWindow;
     TColor FFontColor = clWindowText;

@@ -4,6 +4,7 @@
 #include "LumoColorComboBox.h"
 #include "LumoComboBox.h"
 #include "LumoEdit.h"
+#include "LumoFontComboBox.h"
 #include "LumoNumEdit.h"
 #include "LumoPanel.h"
 #include "LumoSpinEdit.h"
@@ -16,6 +17,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace lumo;
 
@@ -164,6 +168,71 @@ TEST_F(AccessibilityTest, ComboIsAComboBoxValuedByItsCurrentItem) {
     Combo->SetReadOnly(true);
     EXPECT_TRUE(A->state().readOnly);
     EXPECT_FALSE(A->state().editable);
+}
+
+// A reader hears a combo's choice as from a plain Qt combo box: the value, the one item selected
+// in the list (the combo's first child, open or not) and the text of the field: the edit
+// field of an editable combo, the combo's own text otherwise. Nothing else is a child: a
+// drop-down list has no edit, even while the one it dropped waits for deletion.
+void ExpectChoice(QAccessibleInterface* A, const QString& Choice) {
+    EXPECT_EQ(A->text(QAccessible::Value), Choice);
+    const bool Editable = static_cast<QComboBox*>(A->object())->isEditable();
+    ASSERT_EQ(A->childCount(), Editable ? 2 : 1);
+    QAccessibleInterface* List = A->child(0);
+    ASSERT_NE(List, nullptr);
+    EXPECT_EQ(List->role(), QAccessible::List);
+    EXPECT_EQ(A->indexOfChild(List), 0);
+    QStringList Selected;
+    for (int I = 0; I < List->childCount(); ++I)
+        if (List->child(I)->state().selected) Selected << List->child(I)->text(QAccessible::Name);
+    EXPECT_EQ(Selected, QStringList{Choice});
+
+    QAccessibleInterface* Field = Editable ? A->child(1) : A;
+    ASSERT_NE(Field, nullptr);
+    QAccessibleTextInterface* Text = Field->textInterface();
+    ASSERT_NE(Text, nullptr);
+    EXPECT_EQ(Text->text(0, Text->characterCount()), Choice);
+    if (Editable) {
+        EXPECT_EQ(A->textInterface(), nullptr);
+    }
+}
+
+TEST_F(AccessibilityTest, CombosShowTheirChoiceAsAPlainComboDoes) {
+    using TMade = std::pair<TVekCustomComboBox*, QString>;
+    auto Angles = [](QWidget* Parent, TVekComboStyle Style) {
+        auto* C = new TVekCustomComboBox(Parent);
+        C->SetStyle(Style);
+        C->addItems({"Degrees", "Radians"});
+        C->SetItemIndex(1);
+        return TMade{C, "Radians"};
+    };
+    const std::pair<const char*, std::function<TMade(QWidget*)>> Rows[] = {
+        {"editable", [&](QWidget* Parent) { return Angles(Parent, TVekComboStyle::csDropDown); }},
+        {"drop-down list",
+         [&](QWidget* Parent) { return Angles(Parent, TVekComboStyle::csDropDownList); }},
+        {"colour",
+         [](QWidget* Parent) {
+             auto* C = new TVekColorComboBox(Parent);
+             C->SetSelectColor(clRed);
+             return TMade{C, "Red"};
+         }},
+        {"font",
+         [](QWidget* Parent) {
+             auto* C = new TVekFontComboBox(Parent);
+             C->SetSelectedFont(C->itemText(1));
+             return TMade{C, C->itemText(1)};
+         }},
+    };
+    for (const auto& [Kind, Make] : Rows) {
+        SCOPED_TRACE(Kind);
+        const auto [Combo, Choice] = Make(Window.get());
+        ASSERT_GT(Combo->count(), 1);
+        QAccessibleInterface* A = Accessible(Combo);
+        ExpectChoice(A, Choice);
+        // The list follows a new choice made in code.
+        Combo->SetItemIndex(0);
+        ExpectChoice(A, Combo->itemText(0));
+    }
 }
 
 TEST_F(AccessibilityTest, ColourComboSaysTheColoursName) {

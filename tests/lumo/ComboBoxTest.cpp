@@ -8,9 +8,9 @@
 
 #include "WidgetWindowTest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -86,6 +86,54 @@ TEST_F(ComboBoxTest, OwnSetColoursFollowTheState) {
     EXPECT_EQ(BaseOf(Combo), ColorToQColor(DefaultStartEditValues.ROColor));
     Combo->setEnabled(false);
     EXPECT_EQ(BaseOf(Combo), ColorToQColor(clBtnFace));
+}
+
+// The state's style is drawn over whatever font the combo has at the time: later fonts of the
+// parent or of code still arrive, and a bold font stays bold.
+TEST_F(ComboBoxTest, StateStylesAddToTheFontAndLaterFontsStillArrive) {
+    Combo->ColorSet()->SetShowFocus(true);
+    Combo->ColorSet()->SetRWFontStyle(fsItalic);
+    Combo->ColorSet()->SetFocusFontStyle(fsUnderline);
+    EXPECT_TRUE(Combo->TextFont().italic());
+
+    QFont Parent = Window->font();
+    Parent.setBold(true);
+    Parent.setPointSize(15);
+    Window->setFont(Parent);
+    EXPECT_EQ(Combo->font().pointSize(), 15);
+    EXPECT_TRUE(Combo->TextFont().bold());
+    EXPECT_TRUE(Combo->TextFont().italic());
+
+    Focus(Combo);
+    EXPECT_TRUE(Combo->TextFont().underline());
+    EXPECT_FALSE(Combo->TextFont().italic());
+    EXPECT_TRUE(Combo->TextFont().bold());
+    // The edit field shows the text in the same font.
+    EXPECT_EQ(Combo->lineEdit()->font(), Combo->TextFont());
+    Focus(Other);
+    EXPECT_FALSE(Combo->TextFont().underline());
+
+    // A font set in code takes over what it names; the parent still supplies the rest.
+    QFont Own;
+    Own.setPointSize(9);
+    Combo->setFont(Own);
+    Parent.setPointSize(20);
+    Parent.setBold(false);
+    Window->setFont(Parent);
+    EXPECT_EQ(Combo->font().pointSize(), 9);
+    EXPECT_FALSE(Combo->TextFont().bold());
+    EXPECT_TRUE(Combo->TextFont().italic());
+    EXPECT_EQ(Combo->lineEdit()->font().pointSize(), 9);
+
+    // A drop-down list draws its field in the font too.
+    Combo->SetStyle(TVekComboStyle::csDropDownList);
+    Combo->ColorSet()->SetRWFontStyle(0);
+    EXPECT_EQ(Combo->TextFont(), Combo->font());
+    Parent.setPointSize(12);
+    Window->setFont(Parent);
+    EXPECT_EQ(Combo->TextFont().pointSize(), 9);
+    Combo->setFont(QFont());
+    EXPECT_EQ(Combo->TextFont().pointSize(), 12);
 }
 
 TEST_F(ComboBoxTest, LinkedControllersSetAppliesWhateverTheUsage) {
