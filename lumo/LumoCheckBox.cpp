@@ -372,7 +372,7 @@ void TVekCustomCheckBox::HandleKey(QChar& Key) {
         if (!ReadOnly()) Toggle();
         return;
     case ChCtrlN:
-        if (!AllowKbdNull()) return;
+        if (!AllowKbdNull() || ReadOnly()) return;
         Key = QChar();
         SetNull(true);
         if (FOnNull) FOnNull(this);
@@ -398,10 +398,11 @@ bool TVekCustomCheckBox::event(QEvent* Event) {
     case QEvent::Shortcut: {
         auto* S = static_cast<QShortcutEvent*>(Event);
         if (FShortcutId == 0 || S->shortcutId() != FShortcutId) break;
-        // The accelerator focuses the box and toggles it, read-only or not.
+        // The accelerator focuses the box and toggles it, read-only or not. One that other
+        // controls share only moves the focus, a step each press, as Qt's buttons do.
         if (isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus) {
             setFocus(Qt::ShortcutFocusReason);
-            if (hasFocus()) Toggle();
+            if (hasFocus() && !S->isAmbiguous()) Toggle();
         }
         return true;
     }
@@ -443,8 +444,11 @@ void TVekCustomCheckBox::mousePressEvent(QMouseEvent* Event) {
 
 void TVekCustomCheckBox::mouseReleaseEvent(QMouseEvent* Event) {
     Event->accept();
-    // A grayed box becomes checked: it is not checked, so the opposite is.
-    if (Event->button() == Qt::LeftButton && isEnabled() && !ReadOnly()) SetChecked(!Checked());
+    // Released off the box, the press is withdrawn. A grayed box becomes checked: it is not
+    // checked, so the opposite is.
+    if (Event->button() == Qt::LeftButton && isEnabled() && !ReadOnly() &&
+        rect().contains(Event->position().toPoint()))
+        SetChecked(!Checked());
 }
 
 void TVekCustomCheckBox::DoEnter() {
@@ -627,12 +631,17 @@ void TVekCustomCheckBox::PaintBox(QPainter& P) {
     const TCheckColors C = ColorsOf(ControllerSet(), *FColorSet, F, SpecialColorActive(), Color(),
                                     FFontColor, FontStylesOf(font()));
     const QColor Back = ColorToQColor(Color(), Pal);
-    const QColor BoxBack = ColorToQColor(C.Background, Pal);
+    const QColor BoxFill = ColorToQColor(C.Background, Pal);
     TVekEdges Box = TVekEdges::Of(BoxRect());
-    P.fillRect(Box.ToRect(), BoxBack);
+    P.fillRect(Box.ToRect(), BoxFill);
+    const QColor Mark = InkOn(C.Mark, BoxFill.alpha() == 0 ? Back : BoxFill, isEnabled(), Pal);
 
-    if (FState == TCheckBoxState::cbChecked) {
-        const QColor Mark = ReadableOn(ColorToQColor(C.Mark, Pal), BoxBack, Pal);
+    if (FState == TCheckBoxState::cbGrayed) {
+        // A filled square: no value reads apart from both an unchecked and a checked box.
+        TVekEdges Square = Box;
+        Square.Inflate(-3);
+        P.fillRect(Square.ToRect(), Mark);
+    } else if (FState == TCheckBoxState::cbChecked) {
         const int X = Box.Left;
         const int Y = Box.Top;
         if (FCheckStyle == TVekCheckStyle::ecsTick) {
@@ -718,7 +727,8 @@ void TVekCustomCheckBox::PaintCaption(QPainter& P) {
     const TCheckFlags F{ReadOnly(), isEnabled(), FFocused, FHot};
     const TCheckColors C =
         ColorsOf(ControllerSet(), *FColorSet, F, false, Color(), FFontColor, FontStylesOf(font()));
-    const QColor Text = ReadableOn(ColorToQColor(C.Item, Pal), ColorToQColor(Color(), Pal), Pal);
+    const QColor Back = ColorToQColor(Color(), Pal);
+    const QColor Text = InkOn(C.Item, Back, isEnabled(), Pal);
     P.save();
     P.setFont(CaptionFont());
     int Flags = Qt::TextShowMnemonic | (CaptionOnLeft() ? Qt::AlignRight : Qt::AlignLeft);
@@ -728,7 +738,8 @@ void TVekCustomCheckBox::PaintCaption(QPainter& P) {
     P.restore();
 
     if (!FFocused || FFocusPenStyle == Qt::NoPen) return;
-    OutlineRect(P, TVekEdges::Of(FocusRect()), ColorToQColor(C.FocusBorder, Pal), FFocusPenStyle);
+    OutlineRect(P, TVekEdges::Of(FocusRect()), InkOn(C.FocusBorder, Back, true, Pal),
+                FFocusPenStyle);
 }
 
 // ---------------------------------------------------------------------------------------------

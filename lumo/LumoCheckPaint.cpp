@@ -1,14 +1,17 @@
 #include "LumoCheckPaint.h"
 
+#include "LumoContrast.h"
 #include "LumoQtColors.h"
 
-#include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace lumo {
@@ -104,22 +107,6 @@ void DrawStyledText(QPainter& P, const QRect& R, int Flags, const QString& Text,
 
 namespace {
 
-// WCAG relative luminance.
-double Luminance(const QColor& C) {
-    const auto Channel = [](double V) {
-        return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
-    };
-    const QColor Rgb = C.toRgb();
-    return 0.2126 * Channel(Rgb.redF()) + 0.7152 * Channel(Rgb.greenF()) +
-           0.0722 * Channel(Rgb.blueF());
-}
-
-double Contrast(const QColor& A, const QColor& B) {
-    const double La = Luminance(A);
-    const double Lb = Luminance(B);
-    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
-}
-
 // Below this ratio text is hard to make out; the desktop's own grey text on a button face
 // stays above it in the common light and dark palettes.
 constexpr double MinContrast = 1.5;
@@ -127,10 +114,19 @@ constexpr double MinContrast = 1.5;
 } // namespace
 
 QColor ReadableOn(const QColor& Fore, const QColor& Back, const QPalette& Palette) {
-    if (!Back.isValid() || Back.alpha() == 0 || Contrast(Fore, Back) >= MinContrast) return Fore;
+    if (!Back.isValid() || Back.alpha() == 0 || ContrastRatio(Fore, Back) >= MinContrast)
+        return Fore;
     const QColor Grey = ColorToQColor(clGrayText, Palette);
-    if (Contrast(Grey, Back) >= MinContrast) return Grey;
+    if (ContrastRatio(Grey, Back) >= MinContrast) return Grey;
     return ColorToQColor(clWindowText, Palette);
+}
+
+QColor InkOn(TColor Fore, const QColor& Back, bool Enabled, const QPalette& Palette) {
+    QColor Ink = ColorToQColor(Fore, Palette);
+    if (!Ink.isValid()) Ink = Palette.color(QPalette::WindowText);
+    if (Enabled && FollowsPalette(Fore) && Back.isValid() && Back.alpha() != 0)
+        return ReadableShadeOf(Back, Ink);
+    return ReadableOn(Ink, Back, Palette);
 }
 
 QString StripAccelerator(const QString& Caption) {
@@ -149,10 +145,37 @@ QString StripAccelerator(const QString& Caption) {
     return S;
 }
 
+namespace {
+
+// The page area of Tabs as its style paints it, drawn small and read back in the middle.
+QColor TabPageColor(const QTabWidget& Tabs) {
+    QImage Picture(16, 16, QImage::Format_RGB32);
+    Picture.fill(Tabs.palette().color(QPalette::Window));
+    QPainter P(&Picture);
+    QStyleOptionTabWidgetFrame Option;
+    Option.initFrom(&Tabs);
+    Option.rect = Picture.rect();
+    Tabs.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &P, &Tabs);
+    P.end();
+    return Picture.pixelColor(8, 8);
+}
+
+} // namespace
+
+QColor PaintedBackground(const QWidget& W) {
+    const QWidget* Child = &W;
+    for (const QWidget* Up = W.parentWidget(); Up; Child = Up, Up = Up->parentWidget()) {
+        if (Up->autoFillBackground()) return Up->palette().color(Up->backgroundRole());
+        // The tab bar sits beside the page area, on the window.
+        const auto* Tabs = qobject_cast<const QTabWidget*>(Up);
+        if (Tabs && !Tabs->documentMode() && Child != Tabs->tabBar()) return TabPageColor(*Tabs);
+        if (Up->isWindow()) return Up->palette().color(Up->backgroundRole());
+    }
+    return W.palette().color(QPalette::Window);
+}
+
 TColor ParentBackground(const QWidget& W) {
-    const QWidget* Parent = W.parentWidget();
-    const QPalette& Palette = Parent ? Parent->palette() : QApplication::palette();
-    return QColorToColor(Palette.color(QPalette::Window));
+    return QColorToColor(PaintedBackground(W));
 }
 
 } // namespace lumo

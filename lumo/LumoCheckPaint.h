@@ -63,10 +63,22 @@ void DrawStyledText(QPainter& P, const QRect& R, int Flags, const QString& Text,
 // palettes alike.
 QColor ReadableOn(const QColor& Fore, const QColor& Back, const QPalette& Palette);
 
+// The colour text or a mark of colour Fore is drawn in on Back. Enabled, a colour that follows
+// the palette takes its nearest shade that reads there (MinTextContrast): a dark desktop's
+// highlight and link blues are meant as faces, not as text. A colour someone chose, and any of a
+// disabled control, only steps aside where it would vanish (ReadableOn).
+QColor InkOn(TColor Fore, const QColor& Back, bool Enabled, const QPalette& Palette);
+
 // A caption as it reads: "&&" becomes "&" and a single "&" (the accelerator mark) is dropped.
 QString StripAccelerator(const QString& Caption);
 
-// The background colour a child of W's parent sees (the parent's window colour).
+// The colour painted behind W: that of the nearest ancestor filling its background, the page area
+// of a tab widget as its style draws it (Fusion paints it lighter than the window), else the
+// window's own.
+QColor PaintedBackground(const QWidget& W);
+
+// PaintedBackground as a library colour: the background a control showing its parent's colour
+// sits on.
 TColor ParentBackground(const QWidget& W);
 
 } // namespace lumo

@@ -33,6 +33,7 @@ struct THeadingColors {
     TVekGroupFrameStyle FrameStyle = TVekGroupFrameStyle::egfsNormal;
     int FrameWidth = 1;
     TColor Border = clWindowFrame;
+    TColor FocusBorder = clWindowFrame;
 };
 
 template <class TSet>
@@ -45,6 +46,7 @@ THeadingColors ResolveHeading(const TSet& Set, bool ReadOnly, bool Enabled, bool
     C.FrameStyle = Set.GroupFrameStyle();
     C.FrameWidth = Set.GroupFrameWidth();
     C.Border = Set.GetBorderColor(ReadOnly, Enabled, Focused, Hot);
+    C.FocusBorder = Set.GetFocusBorderColor();
     return C;
 }
 
@@ -386,6 +388,7 @@ void TVekGroupBox::paintEvent(QPaintEvent*) {
     if (!FTransparent && !FParentColor) P.fillRect(rect(), ColorToQColor(FColor, palette()));
     PaintFrame(P);
     PaintCaption(P);
+    if (hasFocus()) PaintFocusRing(P);
 }
 
 void TVekGroupBox::PaintFrame(QPainter& P) {
@@ -416,20 +419,29 @@ void TVekGroupBox::PaintFrame(QPainter& P) {
     }
 }
 
+bool TVekGroupBox::HeadingAtRight() const {
+    return FAlignCaption == TVekAlignCaption::eacCaptionRight ||
+           layoutDirection() == Qt::RightToLeft;
+}
+
+QRect TVekGroupBox::HeadingRect(const QFont& Font) const {
+    const QFontMetrics Metrics(Font);
+    const int E = Metrics.height();
+    const int W = Metrics.horizontalAdvance(StripAccelerator(FCaption) + QLatin1Char(' '));
+    const int Cm = FCaptionMargin;
+    const TVekEdges R = HeadingAtRight()
+                            ? TVekEdges{std::max(Cm, width() - W - Cm) - 1, 0, width() - Cm + 1, E}
+                            : TVekEdges{Cm - 1, 0, std::min(W + Cm, width()) + 1, E};
+    return R.ToRect();
+}
+
 void TVekGroupBox::PaintCaption(QPainter& P) {
     if (FCaption.isEmpty()) return;
     const QPalette& Pal = palette();
     const THeadingColors C = HeadingOf(ControllerSet(), *FColorSet, ReadOnly(), isEnabled(),
                                        FFocused, FHot, FontStylesOf(FCaptionFont));
     const QFont Font = ApplyFontStyles(FCaptionFont, C.FontStyle);
-    const QFontMetrics Metrics(Font);
-    const int E = Metrics.height();
-    const int W = Metrics.horizontalAdvance(StripAccelerator(FCaption) + QLatin1Char(' '));
-    const int Cm = FCaptionMargin;
-    const bool AtRight =
-        FAlignCaption == TVekAlignCaption::eacCaptionRight || layoutDirection() == Qt::RightToLeft;
-    TVekEdges R = AtRight ? TVekEdges{std::max(Cm, width() - W - Cm) - 1, 0, width() - Cm + 1, E}
-                          : TVekEdges{Cm - 1, 0, std::min(W + Cm, width()) + 1, E};
+    TVekEdges R = TVekEdges::Of(HeadingRect(Font));
     const QColor Back = ColorToQColor(C.Back, Pal);
     P.fillRect(R.ToRect(), Back);
     R.Left += 1;
@@ -437,10 +449,31 @@ void TVekGroupBox::PaintCaption(QPainter& P) {
     P.save();
     P.setFont(Font);
     const int Flags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::AlignTop |
-                      (AtRight ? Qt::AlignRight : Qt::AlignLeft);
+                      (HeadingAtRight() ? Qt::AlignRight : Qt::AlignLeft);
     DrawStyledText(P, R.ToRect(), Flags, FCaption,
-                   ReadableOn(ColorToQColor(C.Text, Pal), Back, Pal), C.Style, Pal);
+                   InkOn(C.Text, HeadingBack(Back), isEnabled(), Pal), C.Style, Pal);
     P.restore();
+}
+
+QColor TVekGroupBox::HeadingBack(const QColor& Fill) const {
+    return Fill.alpha() == 0 ? ColorToQColor(Color(), palette()) : Fill;
+}
+
+void TVekGroupBox::PaintFocusRing(QPainter& P) {
+    const QPalette& Pal = palette();
+    const THeadingColors C = HeadingOf(ControllerSet(), *FColorSet, ReadOnly(), isEnabled(),
+                                       FFocused, FHot, FontStylesOf(FCaptionFont));
+    if (FCaption.isEmpty()) {
+        // Three pixels inside the frame (its top edge is at 2), clear of its rounded corners.
+        const TVekEdges Ring{3, 5, width() - 3, height() - 3};
+        OutlineRect(P, Ring, InkOn(C.FocusBorder, HeadingBack(Qt::transparent), true, Pal),
+                    Qt::DotLine);
+        return;
+    }
+    const QRect Heading = HeadingRect(ApplyFontStyles(FCaptionFont, C.FontStyle));
+    OutlineRect(P, TVekEdges::Of(Heading),
+                InkOn(C.FocusBorder, HeadingBack(ColorToQColor(C.Back, Pal)), true, Pal),
+                Qt::DotLine);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -613,7 +646,9 @@ void TVekCustomCheckGroup::BitsFromItems() {
 
 void TVekCustomCheckGroup::ItemClick(TVekGroupCheck* It) {
     const QPointer<TVekCustomCheckGroup> Self(this);
-    SetItemIndex(It->Index());
+    // A value set by code keeps the item index: otherwise the first Tab into the group would land
+    // on the last item the value changed.
+    SetItemIndex(FPushing ? FItemIndex : It->Index());
     if (!Self) return;
     if (OnClick()) OnClick()(this);
     if (!Self || FPushing) return;
@@ -771,7 +806,7 @@ void TVekCustomCheckGroup::HandleKey(QChar& Key) {
         update();
         return;
     case ChCtrlN:
-        if (!AllowKbdNull()) return;
+        if (!AllowKbdNull() || ReadOnly()) return;
         Key = QChar();
         SetNull(true);
         if (FOnNull) FOnNull(this);

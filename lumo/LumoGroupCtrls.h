@@ -170,6 +170,13 @@ private:
     void UpdateClientArea();
     void FocusChanged();
     void FocusFirstChild();
+    // The heading's place in Font: the area filled behind it at the top edge.
+    bool HeadingAtRight() const;
+    QRect HeadingRect(const QFont& Font) const;
+    // What shows behind the heading: Fill, or the group's background where Fill is clear.
+    QColor HeadingBack(const QColor& Fill) const;
+    // The dotted ring that shows the group itself holds the focus (a Tab stop of its own).
+    void PaintFocusRing(QPainter& P);
 
     QString FCaption;
     std::unique_ptr<TVekGroupColorSet> FColorSet;
@@ -245,7 +252,8 @@ public:
     // Every item becomes read-only with the group, and none keeps a tab stop.
     void SetReadOnly(bool Value) override;
 
-    // The item last clicked or changed, -1..ItemCount()-1 (-1 at start).
+    // The item last clicked or toggled, -1..ItemCount()-1 (-1 at start); setting the value by
+    // code leaves it alone. Focus coming into the group goes to this item, else to the first.
     int ItemIndex() const { return FItemIndex; }
     // Clamps, stores and raises OnStateChange (unless loading).
     virtual void SetItemIndex(int Value);

@@ -6,16 +6,24 @@
 
 #include "CaseNames.h"
 #include "CheckTestSupport.h"
+#include "PaintedContrast.h"
+#include "ScopedPalette.h"
 #include "WidgetWindowTest.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 
 using namespace lumo;
@@ -219,11 +227,36 @@ TEST_F(CheckBoxInput, MouseClickTogglesAndMakesGrayedChecked) {
     EXPECT_FALSE(Box->Checked());
 }
 
-TEST_F(CheckBoxInput, ReadOnlyIgnoresSpaceAndMouseButNotItsAccelerator) {
+TEST_F(CheckBoxInput, MouseReleasedOffTheBoxWithdrawsTheClick) {
+    QTest::mousePress(Box, Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseRelease(Box, Qt::LeftButton, {}, QPoint(6, 40));
+    EXPECT_FALSE(Box->Checked());
+    EXPECT_TRUE(Log.Names.empty());
+}
+
+TEST_F(CheckBoxInput, ASharedAcceleratorOnlyMovesTheFocusFromBoxToBox) {
+    auto* Sound = new TVekCheckBox(Window.get());
+    Sound->setGeometry(5, 30, 150, 17);
+    Sound->SetCaption("&Sound");
+    Sound->show();
+    ASSERT_NO_FATAL_FAILURE(Focus(Next));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(Box->hasFocus() || Sound->hasFocus());
+    const QWidget* First = QApplication::focusWidget();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(Box->hasFocus() || Sound->hasFocus());
+    EXPECT_NE(QApplication::focusWidget(), First);
+    EXPECT_FALSE(Box->Checked());
+    EXPECT_FALSE(Sound->Checked());
+}
+
+TEST_F(CheckBoxInput, ReadOnlyIgnoresSpaceCtrlNAndMouseButNotItsAccelerator) {
     Box->SetReadOnly(true);
     QTest::keyClick(Box, Qt::Key_Space);
+    QTest::keyClick(Box, Qt::Key_N, Qt::ControlModifier);
     QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, 8));
-    EXPECT_FALSE(Box->Checked());
+    EXPECT_EQ(Box->State(), TCheckBoxState::cbUnchecked);
+    EXPECT_TRUE(Log.Names.empty());
     EXPECT_TRUE(Box->Focused());
 
     ASSERT_NO_FATAL_FAILURE(Focus(Next));
@@ -294,7 +327,10 @@ TEST_F(CheckBoxPaint, LinkedBoxPaintsTheControllersFrameMarkAndCaptionColours) {
     ASSERT_NO_FATAL_FAILURE(Focus(Box));
     const QImage Focused = checktest::Snapshot(*Box);
     EXPECT_EQ(Focused.pixelColor(FrameLeft()), Palette(clHotLight));
-    EXPECT_EQ(Focused.pixelColor(Tick().topLeft()), Palette(clHighlight));
+    // The highlight, in the nearest shade that reads on the box.
+    const QColor FocusTick = Focused.pixelColor(Tick().topLeft());
+    EXPECT_LT(checktest::Distance(FocusTick, Palette(clHighlight)), 80);
+    EXPECT_GE(lumo::ContrastRatio(FocusTick, Palette(clWindow)), lumo::MinTextContrast);
     const QColor FocusCaption = checktest::Ink(Focused, Box->CaptionRect().adjusted(0, 2, 0, -2),
                                                Box->palette().window().color());
     EXPECT_LT(checktest::Distance(FocusCaption, Palette(clHotLight)),
@@ -326,17 +362,23 @@ TEST_F(CheckBoxPaint, BoxOnFocusShowsTheFlatFrameOnlyWhileFocusedOrHot) {
     EXPECT_EQ(checktest::Snapshot(*Box).pixelColor(FrameLeft()), checktest::Palette(clHotLight));
 }
 
-TEST_F(CheckBoxPaint, CrossMarkAndEmptyGrayedBox) {
+TEST_F(CheckBoxPaint, CrossMarkAndAGrayedBoxFilledInTheMiddle) {
     Box->SetUICtrl(nullptr);
     Box->ColorSet()->SetFlat(true);
     Box->SetCheckStyle(TVekCheckStyle::ecsCross);
     const QPoint TopLeft = Box->BoxRect().topLeft();
+    const QPoint Middle = Box->BoxRect().center();
     QImage Image = checktest::Snapshot(*Box);
     EXPECT_EQ(Image.pixelColor(TopLeft + QPoint(1, 1)), checktest::Palette(clWindowText));
     EXPECT_EQ(Image.pixelColor(TopLeft + QPoint(10, 1)), checktest::Palette(clWindowText));
+    // Grayed is neither: a square in the mark colour, clear of the box's edge.
     Box->SetNull(true);
     Image = checktest::Snapshot(*Box);
     EXPECT_EQ(Image.pixelColor(TopLeft + QPoint(1, 1)).rgb(), checktest::Palette(clWindow).rgb());
+    EXPECT_EQ(Image.pixelColor(Middle).rgb(), checktest::Palette(clWindowText).rgb());
+    Box->SetChecked(false);
+    EXPECT_EQ(checktest::Snapshot(*Box).pixelColor(Middle).rgb(),
+              checktest::Palette(clWindow).rgb());
 }
 
 TEST_F(CheckBoxPaint, DisabledCaptionStaysReadableOnTheButtonFace) {
@@ -346,6 +388,95 @@ TEST_F(CheckBoxPaint, DisabledCaptionStaysReadableOnTheButtonFace) {
     const QColor Caption = checktest::Ink(checktest::Snapshot(*Box), Box->CaptionRect(), Back);
     EXPECT_GT(checktest::Distance(Caption, Back), 90);
 }
+
+// ---- a dark desktop
+
+// The options dialog's box on a tab page (which Fusion paints lighter than the window) under a
+// dark desktop palette: each part, in each state, measured where it is painted.
+struct TDarkCase {
+    const char* Name;
+    std::function<void(TVekCheckBox&)> Put;
+    // The area holding the part and its background, in the box's pixels.
+    std::function<QRect(const TVekCheckBox&)> Area;
+};
+
+std::string CaseName(const TDarkCase& C) {
+    return C.Name;
+}
+void PrintTo(const TDarkCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+QRect InsideTheFocusRect(const TVekCheckBox& Box) {
+    return Box.FocusRect().adjusted(1, 1, -1, -1);
+}
+
+QRect InsideTheBox(const TVekCheckBox& Box) {
+    return Box.BoxRect().adjusted(2, 2, -2, -2);
+}
+
+void PointerOver(TVekCheckBox& Box) {
+    const QPointF Centre = QRectF(Box.rect()).center();
+    QEnterEvent Enter(Centre, Box.mapTo(Box.window(), Centre), Box.mapToGlobal(Centre));
+    QApplication::sendEvent(&Box, &Enter);
+}
+
+class CheckBoxOnADarkPage : public testsupport::WidgetWindowTest,
+                            public ::testing::WithParamInterface<TDarkCase> {
+protected:
+    void SetUp() override {
+        Dark.emplace(testsupport::TDesktopLook::Dark);
+        checktest::ApplyDialogLook(Ctrl);
+        Window->resize(300, 120);
+        auto* Tabs = new QTabWidget(Window.get());
+        Tabs->setGeometry(0, 0, 300, 120);
+        auto* Page = new QWidget;
+        Tabs->addTab(Page, "Display");
+        Box = new TVekCheckBox(Page);
+        Box->setGeometry(10, 10, 220, 17);
+        Box->SetCaption("Use Tray Icon?");
+        Box->SetTransparent(true);
+        Box->SetUICtrl(&Ctrl);
+        Other = new QLineEdit(Page);
+        Other->move(10, 50);
+        checktest::MovePointerAway();
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        ASSERT_NO_FATAL_FAILURE(Focus(Other));
+    }
+
+    void TearDown() override {
+        Window.reset();
+        Dark.reset();
+    }
+
+    std::optional<testsupport::ScopedPalette> Dark;
+    TVekUICtrl Ctrl;
+    TVekCheckBox* Box = nullptr;
+    QLineEdit* Other = nullptr;
+};
+
+TEST_P(CheckBoxOnADarkPage, ReadsOnWhatIsPaintedBehindIt) {
+    GetParam().Put(*Box);
+    QCoreApplication::processEvents();
+    // From the window: the box alone would be drawn on its own window colour.
+    const QImage Image =
+        Window->grab(QRect(Box->mapTo(Window.get(), QPoint()), Box->size())).toImage();
+    EXPECT_GE(testsupport::InkContrast(Image, GetParam().Area(*Box)), lumo::MinTextContrast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, CheckBoxOnADarkPage,
+    ::testing::Values(
+        TDarkCase{"FocusedCaption", [](TVekCheckBox& B) { B.setFocus(); }, InsideTheFocusRect},
+        TDarkCase{"HotCaption", PointerOver, InsideTheFocusRect},
+        TDarkCase{"FocusedTick",
+                  [](TVekCheckBox& B) {
+                      B.SetChecked(true);
+                      B.setFocus();
+                  },
+                  InsideTheBox},
+        TDarkCase{"GrayedMark", [](TVekCheckBox& B) { B.SetNull(true); }, InsideTheBox}),
+    testsupport::CaseNamer());
 
 // ---- controller link
 

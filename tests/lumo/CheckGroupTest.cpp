@@ -6,6 +6,8 @@
 
 #include "CaseNames.h"
 #include "CheckTestSupport.h"
+#include "PaintedContrast.h"
+#include "ScopedPalette.h"
 #include "WidgetWindowTest.h"
 
 #include <QAccessible>
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,15 @@ TEST_F(StartupGroup, TabEntersAtTheItemIndexArrowsWrapAndShiftTabLeavesBackwards
     EXPECT_TRUE(Before->hasFocus());
 }
 
+TEST_F(StartupGroup, TheFirstTabEntersAtTheFirstItemWhateverTheValueChanged) {
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    Group->SetAsBitList(4);
+    ASSERT_NO_FATAL_FAILURE(Focus(Before));
+    QTest::keyClick(Before, Qt::Key_Tab);
+    EXPECT_TRUE(Group->Item(0)->hasFocus());
+    EXPECT_EQ(Group->ItemIndex(), -1);
+}
+
 TEST_F(StartupGroup, EnterMovesOnAndEscRestoresTheItemIndexOfEntering) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
     Group->SetItemIndex(0);
@@ -193,7 +206,10 @@ TEST_F(StartupGroup, ReadOnlyGroupHasReadOnlyItemsAndNoTabStops) {
     }
     ASSERT_NO_FATAL_FAILURE(Focus(Group->Item(2)));
     QTest::keyClick(Group->Item(2), Qt::Key_Space);
-    EXPECT_EQ(Group->AsInteger(), 11);
+    QTest::keyClick(Group->Item(2), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Group->AsBitString(), "1101");
+    EXPECT_FALSE(Group->Null());
+    EXPECT_TRUE(Log.Names.empty());
     ASSERT_NO_FATAL_FAILURE(Focus(Before));
     QTest::keyClick(Before, Qt::Key_Tab);
     EXPECT_TRUE(After->hasFocus());
@@ -450,6 +466,61 @@ TEST_F(GroupBoxFocus, ReadOnlyDropsTheTabStopAndTheCaptionFontFollowsTheFont) {
     EXPECT_EQ(Box->CaptionFont().pointSize(), 7);
     EXPECT_EQ(Box->font().pointSize(), 20);
 }
+
+// Focused itself (it is a Tab stop), the group box rings its heading, or without one the inside
+// of its frame, in a colour that reads there under a dark desktop.
+struct TRingCase {
+    const char* Name;
+    const char* Caption;
+    // A column of pixels the ring crosses, with what lies around it.
+    QRect (*Where)(const TVekGroupBox&);
+};
+
+std::string CaseName(const TRingCase& C) {
+    return C.Name;
+}
+void PrintTo(const TRingCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+class GroupBoxFocusRing : public GroupBoxFocus, public ::testing::WithParamInterface<TRingCase> {
+protected:
+    void SetUp() override {
+        Dark.emplace(testsupport::TDesktopLook::Dark);
+        GroupBoxFocus::SetUp();
+    }
+    void TearDown() override {
+        GroupBoxFocus::TearDown();
+        Dark.reset();
+    }
+    std::optional<testsupport::ScopedPalette> Dark;
+};
+
+TEST_P(GroupBoxFocusRing, ShowsTheGroupsOwnFocus) {
+    Box->SetCaption(GetParam().Caption);
+    const QRect Column = GetParam().Where(*Box);
+    const QImage Before = checktest::Snapshot(*Box);
+    const QColor Back = testsupport::CommonestColour(Before, Column);
+    EXPECT_LT(testsupport::InkContrast(Before, Column, Back), 1.5);
+    ASSERT_NO_FATAL_FAILURE(Focus(Box));
+    EXPECT_GE(testsupport::InkContrast(checktest::Snapshot(*Box), Column, Back),
+              lumo::MinTextContrast);
+    // Moving on to a child leaves no ring behind.
+    ASSERT_NO_FATAL_FAILURE(Focus(First));
+    EXPECT_LT(testsupport::InkContrast(checktest::Snapshot(*Box), Column, Back), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, GroupBoxFocusRing,
+    ::testing::Values(
+        // The heading's filled area starts a pixel left of the caption margin (8).
+        TRingCase{"Heading", "&Options",
+                  [](const TVekGroupBox& B) {
+                      return QRect(7, 0, 1, QFontMetrics(B.CaptionFont()).height());
+                  }},
+        TRingCase{"NoHeading", "",
+                  [](const TVekGroupBox& B) { return QRect(3, 10, 1, B.height() - 20); }}),
+    testsupport::CaseNamer());
 
 TEST_F(GroupBoxFocus, HeadingPaintsOnItsBackgroundInTheStateColours) {
     TVekUICtrl Ctrl;

@@ -1,5 +1,13 @@
-// The readability measure and the caption colour chosen by it.
+// The readability measure, the caption colour chosen by it, and the background it is measured
+// against: what is painted behind a control.
+#include "LumoCheckPaint.h"
 #include "LumoContrast.h"
+
+#include "ScopedPalette.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +39,43 @@ TEST(ContrastTest, ReadableColourKeepsWhatReadsAndOtherwiseFallsBack) {
     EXPECT_EQ(ReadableTextColor(QColor(60, 60, 60), QColor(0, 0, 0)), QColor(Qt::white));
     // An invalid colour is never chosen.
     EXPECT_EQ(ReadableTextColor(QColor(60, 60, 60), QColor()), QColor(Qt::white));
+}
+
+// Read back from the window: a tab page (which Fusion paints lighter than the window), a widget
+// filling itself and what lies on it, the tab bar beside the pages, and the window.
+TEST(ContrastTest, PaintedBackgroundIsWhatShowsBehindTheControl) {
+    const testsupport::ScopedPalette Dark(testsupport::TDesktopLook::Dark);
+    QWidget Window;
+    Window.resize(300, 200);
+    auto* Tabs = new QTabWidget(&Window);
+    Tabs->setGeometry(0, 0, 300, 150);
+    auto* Page = new QWidget;
+    Tabs->addTab(Page, "Page");
+    auto* OnPage = new QWidget(Page);
+    OnPage->setGeometry(10, 10, 20, 20);
+    auto* Filled = new QWidget(Page);
+    Filled->setGeometry(50, 10, 60, 40);
+    Filled->setAutoFillBackground(true);
+    QPalette Red = Filled->palette();
+    Red.setColor(QPalette::Window, QColor(150, 20, 20));
+    Filled->setPalette(Red);
+    auto* OnFilled = new QWidget(Filled);
+    OnFilled->setGeometry(5, 5, 20, 20);
+    auto* OnWindow = new QWidget(&Window);
+    OnWindow->setGeometry(10, 160, 20, 20);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+
+    const QImage Screen = Window.grab().toImage();
+    const auto Shown = [&](const QWidget* W, QPoint At = QPoint(3, 3)) {
+        return Screen.pixelColor(W->mapTo(&Window, At));
+    };
+    ASSERT_NE(Shown(OnPage), Shown(OnWindow));
+    for (const QWidget* W : {OnPage, OnFilled, OnWindow})
+        EXPECT_EQ(PaintedBackground(*W), Shown(W)) << W->geometry().x();
+    // Beside the last tab, where the bar shows what lies behind it.
+    const QTabBar* Bar = Tabs->tabBar();
+    EXPECT_EQ(PaintedBackground(*Bar), Shown(Tabs, QPoint(Bar->geometry().right() + 20, 5)));
 }
 
 } // namespace
