@@ -1,5 +1,6 @@
 #include "LumoLabel.h"
 
+#include "LumoCheckPaint.h"
 #include "LumoContrast.h"
 #include "LumoLabelAccessible.h"
 #include "LumoQtColors.h"
@@ -258,7 +259,7 @@ void TVekCustomLabel::DrawLabelText(QPainter& Painter, QRect& Rect, int Flags) {
     if (FShowAccelChar) Flags |= Qt::TextShowMnemonic;
     const QPalette& Palette = palette();
     const QString Text = text();
-    Painter.setFont(font());
+    Painter.setFont(TextFont());
     auto DrawIn = [&](const QRect& Where, TColor Colour) {
         QColor Pen = ColorToQColor(Colour, Palette);
         if (!Pen.isValid()) Pen = Palette.color(QPalette::WindowText);
@@ -274,17 +275,24 @@ void TVekCustomLabel::DrawLabelText(QPainter& Painter, QRect& Rect, int Flags) {
     }
     if (!isEnabled()) return DrawIn(Rect, clGrayText);
     // A desktop colour such as the links' highlight blue is meant as a face, not as text: on a
-    // dark desktop it is too dim to read on the window. It takes the nearest shade that reads; a
-    // colour someone chose is drawn as it is.
+    // dark desktop it is too dim to read on what is painted behind the label (a tab page is
+    // lighter than the window). It takes the nearest shade that reads; a colour someone chose is
+    // drawn as it is.
     QColor Pen = ColorToQColor(FFontColor, Palette);
     if (!Pen.isValid()) Pen = Palette.color(QPalette::WindowText);
     if (FollowsPalette(FFontColor)) {
         const QColor Own = ColorToQColor(FColor, Palette);
         const bool OwnFace = !FTransparent && !FParentColor && Own.isValid();
-        Pen = ReadableShadeOf(OwnFace ? Own : Palette.color(QPalette::Window), Pen);
+        Pen = ReadableShadeOf(OwnFace ? Own : PaintedBackground(*this), Pen);
     }
     Painter.setPen(Pen);
     Painter.drawText(Rect, Flags, Text);
+}
+
+QFont TVekCustomLabel::TextFont() const {
+    QFont Font = font();
+    if (FHotApplied) Font.setUnderline(FHotUnderline);
+    return Font;
 }
 
 void TVekCustomLabel::moveEvent(QMoveEvent* Event) {
@@ -302,11 +310,7 @@ void TVekCustomLabel::enterEvent(QEnterEvent* Event) {
     FHot = true;
     if (FHotTrack && !FHotApplied) {
         FSavedFontColor = FFontColor;
-        FSavedUnderline = font().underline();
         FFontColor = FHotColor;
-        QFont Hot = font();
-        Hot.setUnderline(FHotUnderline);
-        setFont(Hot);
         FHotApplied = true;
         update();
     }
@@ -319,9 +323,6 @@ void TVekCustomLabel::leaveEvent(QEvent* Event) {
     // Only what entering changed is put back (HotTrack may have been switched on meanwhile).
     if (FHotApplied) {
         FFontColor = FSavedFontColor;
-        QFont Cold = font();
-        Cold.setUnderline(FSavedUnderline);
-        setFont(Cold);
         FHotApplied = false;
         update();
     }

@@ -57,6 +57,9 @@ public:
     void SetHotColor(TColor Value) { FHotColor = Value; }
     // Between the mouse entering and leaving the label.
     bool Hot() const { return FHot; }
+    // The font the caption is drawn in: the label's font, with the hot underline while hot. The
+    // label's font itself is left alone, so it keeps following the parent's.
+    QFont TextFont() const;
 
     // The control the label stays beside; nullptr for none. The label follows the control's
     // moves and resizes until this is cleared or either of them is destroyed, and its
@@ -146,7 +149,6 @@ private:
     bool FHot = false;
     bool FHotApplied = false;
     TColor FSavedFontColor = clWindowText;
-    bool FSavedUnderline = false;
 
     QPointer<QWidget> FAttachToControl;
     QMetaObject::Connection FControlDestroyed;

@@ -69,8 +69,11 @@ public:
         return S;
     }
 
+    // A disabled link offers no press (its state says disabled) and does nothing if pressed.
     QStringList actionNames() const override {
-        return QStringList{pressAction()} + TVekLabelAccessible::actionNames();
+        QStringList Names = TVekLabelAccessible::actionNames();
+        if (Url()->isEnabled()) Names.prepend(pressAction());
+        return Names;
     }
 
     void doAction(const QString& Name) override {

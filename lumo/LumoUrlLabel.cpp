@@ -48,7 +48,8 @@ QString UrlToOpen(TVekUrlType Type, const QString& Url, const QString& CustomPre
 
 TVekUrlLabel::TVekUrlLabel(QWidget* Parent) : TLumoLabel(Parent) {
     SetFontColor(clHighlight);
-    QFont Underlined = font();
+    // Only the underline is the label's own: the rest keeps following the parent's font.
+    QFont Underlined;
     Underlined.setUnderline(true);
     setFont(Underlined);
     setCursor(Qt::PointingHandCursor);
@@ -73,6 +74,7 @@ void TVekUrlLabel::DblClick() {
 }
 
 void TVekUrlLabel::Press() {
+    if (!isEnabled()) return;
     if (FOnClick) FOnClick(this);
     OpenURL();
 }

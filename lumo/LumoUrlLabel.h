@@ -63,7 +63,7 @@ public:
     // A double click: OnDblClick, then the link opens unless SingleClick.
     virtual void DblClick();
     // The keyboard's and a screen reader's press: OnClick, then the link opens whatever
-    // SingleClick says (there is no double press).
+    // SingleClick says (there is no double press). A disabled label does nothing.
     void Press();
 
     const TVekNotifyEvent& OnClick() const { return FOnClick; }

@@ -11,6 +11,7 @@ namespace vekcalc {
 
 // Verdana tabs in the window-text colour; the tab under the mouse in the hot-light colour when
 // the controller's colour set tracks hot states, and the active tab bold in the hot-light colour.
+// Each colour is shaded where needed to read on what the tabs are painted on.
 void SetupPageControl(QTabWidget* PC, const lumo::TVekUICtrl& UICtrl);
 
 } // namespace vekcalc

@@ -7,6 +7,7 @@
 #include "LumoColorSets.h"
 #include "LumoUICtrl.h"
 #include "LumoUrlLabel.h"
+#include "PaintedContrast.h"
 #include "ScopedPalette.h"
 #include "TempEnv.h"
 
@@ -74,6 +75,27 @@ std::vector<TVekUrlLabel*> Links(QWidget& Form) {
     return {Found.begin(), Found.end()};
 }
 
+// Measures every enabled label of the current page and every tab, in Form's pixels.
+void ExpectTextsRead(QWidget& Form, QTabWidget& PC) {
+    const QImage Picture = Form.grab().toImage();
+    for (const TLumoLabel* Label : PC.currentWidget()->findChildren<TLumoLabel*>()) {
+        if (!Label->isEnabled()) continue; // greyed on purpose
+        const QRect Area(Label->mapTo(&Form, QPoint(0, 0)), Label->size());
+        EXPECT_GE(testsupport::InkContrast(Picture, Area), lumo::MinTextContrast)
+            << Label->text().toStdString();
+    }
+    const QTabBar* Tabs = PC.tabBar();
+    for (int Tab = 0; Tab < Tabs->count(); ++Tab) {
+        // Inside the tab's outline.
+        const QRect Area =
+            QRect(Tabs->mapTo(&Form, Tabs->tabRect(Tab).topLeft()), Tabs->tabRect(Tab).size())
+                .adjusted(3, 3, -3, -3);
+        EXPECT_GE(testsupport::InkContrast(Picture, Area), lumo::MinTextContrast)
+            << "tab " << PC.tabText(Tab).toStdString()
+            << (Tab == PC.currentIndex() ? " (active)" : "");
+    }
+}
+
 TEST(AboutFormTest, OpensOnTheAboutPageWithVersionAndFolder) {
     TAboutForm Form(nullptr, BuiltPlaces("/home/someone/.config/VekCalc/"));
     ASSERT_EQ(Form.PC->currentWidget(), Form.About);
@@ -119,6 +141,21 @@ TEST(AboutCalcsFormTest, TabsTakeTheProgramsTabLookFromItsController) {
     EXPECT_EQ(Tabs->font().family(), "Verdana");
     EXPECT_TRUE(Tabs->testAttribute(Qt::WA_Hover));
     EXPECT_TRUE(Tabs->styleSheet().contains("tab:selected"));
+}
+
+// Many dark themes give links their highlight blue, which reads on neither the tab bar nor a
+// page: the active tab, the headings and the links are shaded until they do.
+TEST(AboutCalcsFormTest, TabsAndLinksReadUnderADarkThemeWithTheHighlightAsLinkColour) {
+    const testsupport::ScopedPalette Dark(testsupport::TDesktopLook::Dark);
+    QPalette DimLinks = QApplication::palette();
+    DimLinks.setColor(QPalette::Link, DimLinks.color(QPalette::Highlight));
+    QApplication::setPalette(DimLinks);
+    lumo::TVekUICtrl UICtrl;
+    UICtrl.ColorSet()->SetHotTracking(true);
+    TAboutCalcsForm Form(nullptr, BuiltPlaces(), &UICtrl);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    ExpectTextsRead(Form, *Form.PC);
 }
 
 // Each window, by a name for the case list.
@@ -206,22 +243,26 @@ TEST_P(InfoWindowTest, EveryLabelFitsItsPage) {
     SavePictures(*PC(), GetParam().Name);
 }
 
-// Each page under a light and a dark desktop, kept as pictures for a person to look at, with every
-// label's text readable on what it is drawn on.
+// Each page under a light and a dark desktop, switched to while the window is open: every label
+// and tab text reads on what is painted behind it (a tab page is lighter than the window), and
+// the pictures are kept for a person to look at.
 TEST_P(InfoWindowTest, EveryLabelReadsUnderALightAndADarkDesktop) {
     using testsupport::TDesktopLook;
     const QDir Folder(QStringLiteral(VEKCALC_ARTEFACT_DIR));
     QDir().mkpath(Folder.path());
     for (const TDesktopLook Look : {TDesktopLook::Light, TDesktopLook::Dark}) {
+        SCOPED_TRACE(testsupport::LookName(Look));
         testsupport::ScopedPalette Palette(Look);
         QApplication::processEvents();
         for (int Page = 0; Page < PC()->count(); ++Page) {
+            SCOPED_TRACE(PC()->tabText(Page).toStdString());
             PC()->setCurrentIndex(Page);
             const QString Name = QString("%1-%2-%3.png")
                                      .arg(GetParam().Name)
                                      .arg(QString::fromStdString(testsupport::LookName(Look)))
                                      .arg(Page);
             EXPECT_TRUE(Form->grab().save(Folder.filePath(Name)));
+            ExpectTextsRead(*Form, *PC());
         }
     }
 }

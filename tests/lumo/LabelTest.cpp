@@ -4,6 +4,7 @@
 #include "LumoEdit.h"
 #include "LumoLabel.h"
 #include "LumoSpinEdit.h"
+#include "LumoUrlLabel.h"
 
 #include "CaseNames.h"
 #include "WidgetWindowTest.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -226,16 +228,69 @@ TEST_F(LabelTest, HotTrackingSwapsColourAndUnderlineWhileTheMouseIsOver) {
     QApplication::sendEvent(Label, &Enter);
     EXPECT_TRUE(Label->Hot());
     EXPECT_EQ(Label->FontColor(), clRed);
-    EXPECT_FALSE(Label->font().underline());
+    EXPECT_FALSE(Label->TextFont().underline());
 
     QEvent Leave(QEvent::Leave);
     QApplication::sendEvent(Label, &Leave);
     EXPECT_FALSE(Label->Hot());
     EXPECT_EQ(Label->FontColor(), clWindowText);
-    EXPECT_TRUE(Label->font().underline());
+    EXPECT_TRUE(Label->TextFont().underline());
     EXPECT_EQ(Entered, 1);
     EXPECT_EQ(Left, 1);
 }
+
+void Hover(QWidget& W) {
+    const QPointF Centre = QRectF(W.rect()).center();
+    QEnterEvent Enter(Centre, W.mapTo(W.window(), Centre), W.mapToGlobal(Centre));
+    QApplication::sendEvent(&W, &Enter);
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(&W, &Leave);
+}
+
+// A label's own font settings (a URL label's underline) and its hot look go over the parent's
+// font, which the label keeps following however often the mouse has passed over it.
+struct TFontCase {
+    const char* Name;
+    std::function<TVekCustomLabel*(QWidget*)> Create;
+    bool Underlined;
+};
+
+std::string CaseName(const TFontCase& C) {
+    return C.Name;
+}
+void PrintTo(const TFontCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+class LabelFont : public testsupport::WidgetWindowTest,
+                  public ::testing::WithParamInterface<TFontCase> {};
+
+TEST_P(LabelFont, FollowsTheParentsFontAfterHotTracking) {
+    QFont Small = Window->font();
+    Small.setPointSize(9);
+    Window->setFont(Small);
+    TVekCustomLabel* Label = GetParam().Create(Window.get());
+    Label->SetCaption("Home page");
+    Label->SetHotTrack(true);
+    ASSERT_NO_FATAL_FAILURE(ShowExposed());
+    Hover(*Label);
+    Hover(*Label);
+
+    QFont Big = Small;
+    Big.setPointSize(17);
+    Big.setItalic(true);
+    Window->setFont(Big);
+    EXPECT_EQ(Label->font().pointSize(), 17);
+    EXPECT_TRUE(Label->font().italic());
+    EXPECT_EQ(Label->font().underline(), GetParam().Underlined);
+    EXPECT_EQ(Label->TextFont().underline(), GetParam().Underlined);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelFont,
+    ::testing::Values(TFontCase{"Label", [](QWidget* P) { return new TLumoLabel(P); }, false},
+                      TFontCase{"UrlLabel", [](QWidget* P) { return new TVekUrlLabel(P); }, true}),
+    testsupport::CaseNamer());
 
 // Counts the pixels of Image that are exactly C.
 int PixelsOf(const QImage& Image, QColor C) {

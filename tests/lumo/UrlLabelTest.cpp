@@ -244,12 +244,18 @@ TEST_F(UrlLabelTest, ScreenReadersSeeALinkTheyCanPress) {
     EXPECT_EQ(A->text(QAccessible::Description), "callto:someone");
     EXPECT_TRUE(A->state().linked);
     EXPECT_TRUE(A->state().focusable);
-    Label->setEnabled(false);
-    EXPECT_TRUE(A->state().disabled);
-    Label->setEnabled(true);
-
     QAccessibleActionInterface* Actions = A->actionInterface();
     ASSERT_NE(Actions, nullptr);
+
+    // A disabled link says so, offers no press, and one asked for anyway opens nothing.
+    Label->setEnabled(false);
+    EXPECT_TRUE(A->state().disabled);
+    EXPECT_FALSE(Actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    Actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Opened.empty());
+    EXPECT_TRUE(Events.empty());
+    Label->setEnabled(true);
+
     ASSERT_TRUE(Actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     Actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Opened, std::vector<QString>{"callto:someone"});
