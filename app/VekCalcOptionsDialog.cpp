@@ -16,8 +16,8 @@
 
 #include <QApplication>
 #include <QPushButton>
-
-#include <optional>
+#include <QSignalBlocker>
+#include <QTimer>
 
 namespace vekcalc {
 
@@ -25,8 +25,14 @@ using namespace lumo;
 
 namespace {
 
-// The calculator font the dialog refuses: its glyphs are not digits.
-const QString RefusedCalcFont = "Symbol";
+// What the keypad and the displays write in the calculator font: digits, either decimal point
+// and the operators shown as text. A face without all of them (a dingbat face) is refused;
+// "Symbol", a face of signs and Greek letters, is refused by name wherever it is installed.
+const QString CalcFontCharacters = "0123456789.,+-=%()";
+
+bool RefusedCalcFont(const QString& Face) {
+    return Face == "Symbol" || !FaceDrawsAll(Face, CalcFontCharacters);
+}
 
 void FillDialog(TColOptForm& Dlg, const TVekCalcOptions& Values) {
     Dlg.ThousSepCB->SetChecked(Values.UseThousandsSep);
@@ -66,21 +72,9 @@ void FillDialog(TColOptForm& Dlg, const TVekCalcOptions& Values) {
     Dlg.LastPosCB->SetChecked(Values.UseLastPos);
 }
 
-// The whole number of milliseconds a timing edit holds; none, after telling the user, when its
-// text is empty or too large for one.
-std::optional<std::int32_t> TimingValue(TVekPosEdit& Edit, const QString& Name) {
-    bool Ok = false;
-    const std::int32_t Value = Edit.Text().trimmed().toInt(&Ok);
-    if (Ok) return Value;
-    ShowErrorMessage(
-        QString("'%1' is not a valid number of milliseconds for %2").arg(Edit.Text(), Name));
-    return std::nullopt;
-}
-
-// Reads the accepted dialog into Values in the order the window applies them. False when a
-// hint timing is no whole number: Values then holds what came before it, and nothing from the
-// hint settings on.
-bool ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
+// Reads the accepted dialog into Values in the order the window applies them; the dialog
+// accepts only valid hint timings.
+void ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
     Values.UseThousandsSep = Dlg.ThousSepCB->Checked();
     Values.XPButtons = Dlg.XPBtnsCB->Checked();
     Values.SunkenFont = Dlg.SunkenFontCB->Checked();
@@ -91,13 +85,14 @@ bool ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
     Values.BackPanelColour = Dlg.BackPanelCCB->SelectColor();
     Values.FocusColour = Dlg.FocusCCB->SelectColor();
 
+    // A face the box cannot show (none listed for it here) or a refused one keeps the one in
+    // use; the size applies whatever the face.
     const QString CalcFont = Dlg.CalcFCB->SelectedFont();
-    if (CalcFont == RefusedCalcFont) {
-        ShowErrorMessage("Cannot use Symbol for Calc Font");
-    } else if (!CalcFont.isEmpty()) {
+    if (!CalcFont.isEmpty() && RefusedCalcFont(CalcFont))
+        ShowErrorMessage(QString("Cannot use %1 for Calc Font").arg(CalcFont));
+    else if (!CalcFont.isEmpty())
         Values.DispFont = CalcFont;
-        Values.DispFontSize = static_cast<std::int32_t>(Dlg.CalcFontSize->Value());
-    }
+    Values.DispFontSize = static_cast<std::int32_t>(Dlg.CalcFontSize->Value());
 
     Values.Button1Colour = Dlg.Button1CCB->SelectColor();
     Values.Button1FontColour = Dlg.Button1FontCCB->SelectColor();
@@ -113,16 +108,10 @@ bool ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
     Values.PaperVisible = Dlg.PaperCB->Checked();
     Values.PaperButtonVisible = Dlg.PaperBtnCB->Checked();
 
-    const auto Pause = TimingValue(*Dlg.TTPause, "Pause (ms)");
-    if (!Pause) return false;
-    const auto HidePause = TimingValue(*Dlg.TTHidePause, "Hide Pause (ms)");
-    if (!HidePause) return false;
-    const auto ShortPause = TimingValue(*Dlg.TTShortPause, "Short Pause (ms)");
-    if (!ShortPause) return false;
     Values.HintState = Dlg.ToolTipCB->Checked() ? 1 : 0;
-    Values.HintPause = *Pause;
-    Values.HintHidePause = *HidePause;
-    Values.HintShortPause = *ShortPause;
+    Values.HintPause = TColOptForm::Milliseconds(*Dlg.TTPause).value();
+    Values.HintHidePause = TColOptForm::Milliseconds(*Dlg.TTHidePause).value();
+    Values.HintShortPause = TColOptForm::Milliseconds(*Dlg.TTShortPause).value();
     Values.HintColour = Dlg.HintCCB->SelectColor();
 
     Values.UseTray = Dlg.UseTrayCB->Checked();
@@ -132,7 +121,6 @@ bool ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
     Values.BinaryPercent = Dlg.BinaryPercentCB->Checked();
     Values.OperatorSameLine = Dlg.OperatorSameLineCB->Checked();
     Values.UseLastPos = Dlg.LastPosCB->Checked();
-    return true;
 }
 
 } // namespace
@@ -147,8 +135,10 @@ void TVekCalcForm::Options1Click() {
     const bool OldHotTracking = Shared.HotTracking();
 
     TVekCalcOptions Values = Options();
-    bool Synced = true;
     {
+        // The presets preview the focus colour on the window, which a save would store: only
+        // accepted settings are saved, once the dialog has closed.
+        const QSignalBlocker NoSaving(FSaveTimer);
         TColOptForm Dlg(FDM.UICtrl, FDM.GrpUICtrl, Values.HintState != 0, this);
         SetPaletteGlyph(*Dlg.DefaultsBtn, glyph::FactoryDefaults);
         SetPaletteGlyph(*Dlg.PlainBtn, glyph::PlainSettings);
@@ -159,9 +149,7 @@ void TVekCalcForm::Options1Click() {
         QApplication::restoreOverrideCursor();
 
         if (Dlg.exec() == QDialog::Accepted) {
-            // A bad hint timing stops the accept there: what came before it still applies, the
-            // group controller keeps its colours.
-            Synced = ReadDialog(Dlg, Values);
+            ReadDialog(Dlg, Values);
             ApplyOptions(Values);
         } else {
             Shared.SetFocusColor(OldFocus);
@@ -170,7 +158,9 @@ void TVekCalcForm::Options1Click() {
             Shared.SetHotTracking(OldHotTracking);
         }
     }
-    if (Synced) FDM.SyncGroupColorSet();
+    // A save due while the dialog was open was held back.
+    ScheduleSettingsSave();
+    FDM.SyncGroupColorSet();
 }
 
 } // namespace vekcalc

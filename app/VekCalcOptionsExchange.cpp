@@ -9,9 +9,30 @@
 #include "VekCalcText.h"
 #include "VekCalcs.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
 namespace vekcalc {
 
 using namespace lumo;
+
+namespace {
+
+// Moves a shown window up just enough to end on its screen, where a larger paper font has
+// grown it past the bottom: the keypad, at the bottom, stays in reach. The title bar stays on
+// the screen before all.
+void KeepOnScreen(QWidget& Window) {
+    const QScreen* Screen = Window.screen();
+    if (!Window.isVisible() || Screen == nullptr) return;
+    const QRect Desktop = Screen->availableGeometry();
+    const QRect Frame = Window.frameGeometry();
+    const int Top =
+        std::max(Desktop.top(), std::min(Frame.top(), Desktop.bottom() + 1 - Frame.height()));
+    if (Top != Frame.top()) Window.move(Frame.left(), Top);
+}
+
+} // namespace
 
 TVekCalcOptions TVekCalcForm::Options() const {
     TVekCalcOptions Values;
@@ -99,6 +120,7 @@ void TVekCalcForm::ApplyOptions(const TVekCalcOptions& Values) {
     ApplyHintSettings();
     RadBtn->SetCaption(ToQ(FEngine->GetAngleModeText()));
     ArrangePaper();
+    KeepOnScreen(*this);
 }
 
 } // namespace vekcalc

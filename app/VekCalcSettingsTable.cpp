@@ -2,8 +2,10 @@
 
 #include "LumoConvert.h"
 #include "LumoStoreCtrl.h"
+#include "VekCalcFontSizes.h"
 #include "VekCalcText.h"
 
+#include <algorithm>
 #include <concepts>
 #include <limits>
 #include <utility>
@@ -47,6 +49,8 @@ struct TRange {
     std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 };
+
+constexpr TRange FontSizes{MinFontSize, MaxFontSize};
 
 TVekSettingRow Boolean(const char* Key, bool O::*Member, TDefault<bool> Default) {
     return {
@@ -119,12 +123,14 @@ const std::vector<TVekSettingRow>& SettingsTable() {
         Colour("Button3Colour", &O::Button3Colour, cl3DLight),
         Colour("Button3FontColour", &O::Button3FontColour, clWindowText),
         Text("DispFont", &O::DispFont, "Arial"),
-        Integer("DispFontSize", &O::DispFontSize, 10),
+        Integer("DispFontSize", &O::DispFontSize, 10, FontSizes),
         Colour("PaperColour", &O::PaperColour, clInfoBk),
         Colour("PaperFontColour", &O::PaperFontColour, clInfoText),
         // The paper follows the display font unless given one of its own.
         Text("PaperFont", &O::PaperFont, [](const O& V) { return V.DispFont; }),
-        Integer("PaperFontSize", &O::PaperFontSize, [](const O& V) { return V.DispFontSize - 2; }),
+        Integer(
+            "PaperFontSize", &O::PaperFontSize,
+            [](const O& V) { return std::max(V.DispFontSize - 2, FontSizes.Min); }, FontSizes),
         Colour("Hint Colour", &O::HintColour, clInfoBk),
         Integer("Hint State", &O::HintState, 1),
         Integer("Hint Pause", &O::HintPause, 500),

@@ -174,7 +174,6 @@ void TVekCalcForm::CreateMenus() {
 
     OptionsPM = new QMenu(this);
     OptionsPM->setObjectName("OptionsPM");
-    // The options dialog comes with a later version; the item is there, switched off.
     AddItem(OptionsPM, "Options1", "&Options", [this] { Options1Click(); });
     // Saving and printing the tape: here, on the paper trail's own menu, and by shortcut
     // wherever the focus is in the window.

@@ -115,7 +115,7 @@ void TColOptForm::CreateToolbar() {
     DefaultsBtn = NewButton("DefaultsBtn", "&Factory", "Use the recommended Defaults");
     PlainBtn =
         NewButton("PlainBtn", "&Plain", "Use Plain Settings that should be okay on all Machines");
-    OKBtn = NewButton("OKBtn", "Accept", "Apply Colour Changes and Exit");
+    OKBtn = NewButton("OKBtn", "Accept", "Apply all Changes and Exit");
     CancelBtn = NewButton("CancelBtn", "Cancel", "Cancel - no changes applied - and exit");
     OKBtn->setDefault(true);
 

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <optional>
+
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -95,6 +98,14 @@ public:
 
     void DefaultsBtnClick();
     void PlainBtnClick();
+
+    // Closes the dialog as accepted only when every hint timing is a whole number of
+    // milliseconds; otherwise it names the first that is not and leaves the focus on it, so
+    // that nothing is applied until all can be.
+    void accept() override;
+    // The whole number of milliseconds a timing edit holds; none when its text is empty or too
+    // large for one.
+    static std::optional<std::int32_t> Milliseconds(const lumo::TVekPosEdit& Edit);
 
 protected:
     bool event(QEvent* Event) override;

@@ -7,9 +7,11 @@
 #include "LumoFontComboBox.h"
 #include "LumoGroupCtrls.h"
 #include "LumoLabel.h"
+#include "LumoMessages.h"
 #include "LumoNumEdit.h"
 #include "LumoSpinEdit.h"
 #include "LumoUICtrl.h"
+#include "VekCalcFontSizes.h"
 
 #include <QTabWidget>
 
@@ -118,6 +120,8 @@ TVekPosSpinEdit* TColOptForm::NewSizeSpin(QWidget* Page, const char* Name, QPoin
     Spin->SetAutoSize(false);
     Spin->setGeometry(Place.x(), Place.y(), 41, 22);
     Spin->SetMaxLength(0);
+    Spin->SetMin(MinFontSize);
+    Spin->SetMax(MaxFontSize);
     Spin->setToolTip("Font Size");
     Spin->ColorSet()->SetHotSpecialColor(clBlack);
     Spin->SetUICtrl(&FUICtrl);
@@ -132,6 +136,7 @@ TVekPosEdit* TColOptForm::NewTimingEdit(QWidget* Page, const char* Name, QPoint 
     Edit->SetAlignment(TVekAlignment::taRightJustify);
     Edit->setCursor(Qt::IBeamCursor);
     Edit->setToolTip(Hint);
+    Edit->setAccessibleName(Label);
     Edit->setAccessibleDescription(Hint);
     Edit->ColorSet()->SetHotSpecialColor(clBlack);
     Edit->SetUICtrl(&FUICtrl);
@@ -157,8 +162,7 @@ void TColOptForm::CreateDisplayPage() {
          "If checked, then the calculator will use XP Style Buttons when possible - thus "
          "ignoring button colour selection."},
         {SunkenFontCB, "SunkenFontCB", 251, "Use Sunken Font Style on Buttons?",
-         "If checked, then the calculator will use XP Style Buttons when possible - thus "
-         "ignoring button colour selection."},
+         "If checked, then the captions of the buttons look engraved into the button face."},
         {PrefixFnCB, "PrefixFnCB", 401, "Prefix Operation for Functions?",
          "If checked, then the Trigonometric, Logarithmic and other Functions are treated as "
          "Prefix Functions - thus you would press 5 + Log 10 rather than 5 + 10 Log"},
@@ -221,7 +225,8 @@ void TColOptForm::CreateColoursPage() {
          "FocusCCB",
          {8, 246},
          "Focus Colour",
-         "Choose Colour used for the Back Panel of the Calculator"},
+         "Choose Colour that marks the Control with the Focus, the Control under the Mouse and "
+         "a latched inv or hyp Button"},
         {Button1CCB,
          "Button1CCB",
          {228, 21},
@@ -336,6 +341,25 @@ void TColOptForm::CreateHintsPage() {
     HintColourLabel->setFont(Verdana(true));
     HintColourLabel->move(6, 79);
     HintColourLabel->SetAttachToControl(HintCCB);
+}
+
+std::optional<std::int32_t> TColOptForm::Milliseconds(const TVekPosEdit& Edit) {
+    bool Ok = false;
+    const std::int32_t Value = Edit.Text().trimmed().toInt(&Ok);
+    return Ok ? std::optional(Value) : std::nullopt;
+}
+
+void TColOptForm::accept() {
+    for (TVekPosEdit* Edit : {TTPause, TTHidePause, TTShortPause}) {
+        if (Milliseconds(*Edit)) continue;
+        // Focused first: the message box gives the focus back to it.
+        PC->setCurrentWidget(Hints);
+        Edit->setFocus();
+        ShowErrorMessage(QString("'%1' is not a valid number of milliseconds for %2")
+                             .arg(Edit->Text(), Edit->accessibleName()));
+        return;
+    }
+    QDialog::accept();
 }
 
 } // namespace vekcalc

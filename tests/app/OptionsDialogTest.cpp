@@ -1,7 +1,8 @@
-// The options dialog as the calculator window runs it: filled from the window, its presets with
-// their live change of the shared focus colour, Cancel putting that back, Accept applying to
-// the window and reaching the settings file, the refusals, and the dialog's keyboard and
-// screen-reader names.
+// The options dialog as the calculator window runs it, on a stock Debian's fonts: filled from
+// the window and accepted untouched without a change, its presets with their live change of the
+// shared focus colour, Cancel putting that back, Accept applying to the window and reaching the
+// settings file (and nothing reaching it while the dialog is open), the refusals, and the
+// dialog's keyboard and screen-reader names.
 #include "CalcWindowFixture.h"
 #include "CaseNames.h"
 #include "ScopedPalette.h"
@@ -20,20 +21,27 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+
+#include <map>
 
 namespace {
 
 using lumo::TColor;
 using vekcalc::TColOptForm;
 
-lumo::TVekFontItem Face(const char* Name) {
+lumo::TVekFontItem Face(const QString& Name) {
     lumo::TVekFontItem Item;
     Item.FontType = lumo::TRUETYPE_FONTTYPE;
-    Item.LogFont.FaceName = QString::fromUtf8(Name);
+    Item.LogFont.FaceName = Name;
     Item.LogFont.PitchAndFamily = lumo::VARIABLE_PITCH;
     return Item;
 }
@@ -43,23 +51,36 @@ std::string AccessibleName(QWidget* Widget) {
     return Face ? Face->text(QAccessible::Name).toStdString() : std::string("<none>");
 }
 
+// A face of a few shapes and no digits, as a dingbat face is (tests/app/data).
+const QString Dingbats = "VekCalc Test Dingbats";
+
 class OptionsDialogTest : public CalcWindowTest {
 protected:
     void SetUp() override {
-        // The faces the presets and the refusal name, whatever this machine has installed.
+        DingbatsFont =
+            QFontDatabase::addApplicationFont(VEKCALC_APP_TEST_DATA "/VekCalcTestDingbats.ttf");
+        ASSERT_GE(DingbatsFont, 0);
+        // A stock Debian's faces: no Arial (the factory face), which the system draws in one of
+        // its own; a family two foundries make; and two faces that draw no digits.
         lumo::SetFontSourceForTesting([](lumo::TVekDevice) {
-            return std::vector<lumo::TVekFontItem>{Face("Arial"), Face("Symbol"), Face("Verdana"),
-                                                   Face("Courier New")};
+            return std::vector<lumo::TVekFontItem>{Face(FactoryFaceDrawn()), Face("DejaVu Serif"),
+                                                   Face("C059 [urw]"),       Face("C059 [UKWN]"),
+                                                   Face("Symbol"),           Face(Dingbats)};
         });
         CalcWindowTest::SetUp();
     }
     void TearDown() override {
         CalcWindowTest::TearDown();
         lumo::SetFontSourceForTesting(nullptr);
+        QFontDatabase::removeApplicationFont(DingbatsFont);
     }
 
-    // Opens the dialog from the menu and runs Drive inside its modal loop; Drive closes it.
-    void RunDialog(const std::function<void(TColOptForm&)>& Drive) {
+    static QString FactoryFaceDrawn() { return lumo::DrawnFace("Arial"); }
+
+    // Opens the dialog from the menu, or with Open, and runs Drive inside its modal loop; Drive
+    // closes it.
+    void RunDialog(const std::function<void(TColOptForm&)>& Drive,
+                   const std::function<void()>& Open = nullptr) {
         bool Ran = false;
         QTimer::singleShot(0, Form.get(), [&] {
             auto* Dlg = qobject_cast<TColOptForm*>(QApplication::activeModalWidget());
@@ -69,7 +90,10 @@ protected:
             Drive(*Dlg);
             if (Dlg->isVisible()) Dlg->reject();
         });
-        Form->MenuItem("Options1")->trigger();
+        if (Open)
+            Open();
+        else
+            Form->MenuItem("Options1")->trigger();
         EXPECT_TRUE(Ran);
     }
     void Accept(const std::function<void(TColOptForm&)>& Edit) {
@@ -80,6 +104,8 @@ protected:
     }
 
     lumo::TVekCompleteColorSet& Shared() const { return *DM->UICtrl.ColorSet(); }
+
+    int DingbatsFont = -1;
 };
 
 TEST_F(OptionsDialogTest, OpensFilledFromTheWindowOnTheDisplayPage) {
@@ -140,6 +166,9 @@ TEST_P(OptionsPresetTest, SetsItsValuesAndTheFocusColourLiveUntilCancel) {
         Dlg.OperatorSameLineCB->SetChecked(true);
         Dlg.StartupCG->SetAsInteger(4);
         Dlg.TTPause->SetText("7");
+        // Another face first: a preset that cannot set its own would leave this one.
+        Dlg.CalcFCB->SetSelectedFont("C059");
+        Dlg.PaperFCB->SetSelectedFont("C059");
         Dlg.PC->setCurrentWidget(Dlg.Colours);
         Dlg.ValueDisplayCCB->setFocus();
 
@@ -157,8 +186,11 @@ TEST_P(OptionsPresetTest, SetsItsValuesAndTheFocusColourLiveUntilCancel) {
         EXPECT_EQ(Dlg.Button2CCB->SelectColor(), C.Button2);
         EXPECT_EQ(Dlg.PaperCCB->SelectColor(), C.Paper);
         EXPECT_EQ(Dlg.PaperFontCCB->SelectColor(), C.PaperFont);
+        // The factory face keeps its name; the boxes show what this system draws for it.
         EXPECT_EQ(Dlg.CalcFCB->SelectedFont().toStdString(), "Arial");
         EXPECT_EQ(Dlg.PaperFCB->SelectedFont().toStdString(), "Arial");
+        EXPECT_EQ(Dlg.CalcFCB->currentText(), FactoryFaceDrawn());
+        EXPECT_EQ(Dlg.PaperFCB->currentText(), FactoryFaceDrawn());
         EXPECT_EQ(Dlg.CalcFontSize->Value(), 10u);
         EXPECT_EQ(Dlg.PaperFontSize->Value(), 8u);
         EXPECT_TRUE(Dlg.ToolTipCB->Checked());
@@ -201,8 +233,9 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
         Dlg.PaperCCB->SetSelectColor(0x00336699);
         Dlg.PaperCB->SetChecked(false);
         Dlg.UseTrayCB->SetChecked(true);
-        Dlg.CalcFCB->SetSelectedFont("Verdana");
+        Dlg.CalcFCB->SetSelectedFont("DejaVu Serif");
         Dlg.CalcFontSize->SetValue(12);
+        Dlg.PaperFCB->SetSelectedFont("C059");
         Dlg.TTPause->SetText("800");
         Dlg.BinaryPercentCB->SetChecked(true);
     });
@@ -213,7 +246,8 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
     auto* Tray = Form->findChild<QSystemTrayIcon*>();
     ASSERT_NE(Tray, nullptr);
     EXPECT_TRUE(Tray->isVisible());
-    EXPECT_EQ(Form->Settings().DispFont.toStdString(), "Verdana");
+    EXPECT_EQ(Form->Settings().DispFont.toStdString(), "DejaVu Serif");
+    EXPECT_EQ(Paper()->font().family().toStdString(), "C059");
     EXPECT_EQ(Form->Settings().HintPause, 800);
     EXPECT_TRUE(Form->Engine().GetBinaryPercent());
     EXPECT_EQ(Shared().FocusColor(), lumo::clWindow);
@@ -226,7 +260,8 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
     Stop();
     EXPECT_EQ(Setting("PaperColour"), std::to_string(0x00336699));
     EXPECT_EQ(Setting("Paper Visible"), "0");
-    EXPECT_EQ(Setting("DispFont"), "Verdana");
+    EXPECT_EQ(Setting("DispFont"), "DejaVu Serif");
+    EXPECT_EQ(Setting("PaperFont"), "C059");
     EXPECT_EQ(Setting("DispFontSize"), "12");
     EXPECT_EQ(Setting("Hint Pause"), "800");
     EXPECT_EQ(Setting("Binary Percent"), "1");
@@ -235,35 +270,187 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
     EXPECT_EQ(Paper()->PaperColour(), 0x00336699);
 }
 
-TEST_F(OptionsDialogTest, RefusesSymbolAsCalculatorFontAndAppliesTheRest) {
-    const vekcalc::TVekCalcSettings Before = Form->Settings();
-    Accept([](TColOptForm& Dlg) {
-        Dlg.CalcFCB->SetSelectedFont("Symbol");
-        Dlg.CalcFontSize->SetValue(20);
-        Dlg.PaperCCB->SetSelectColor(0x00112233);
-    });
-    EXPECT_EQ(Messages, Lines{"error: Cannot use Symbol for Calc Font"});
-    EXPECT_EQ(Form->Settings().DispFont, Before.DispFont);
-    EXPECT_EQ(Form->Settings().DispFontSize, Before.DispFontSize);
-    EXPECT_EQ(Paper()->PaperColour(), 0x00112233);
+TEST_F(OptionsDialogTest, RefusesACalculatorFaceWithoutDigitsAndAppliesTheRest) {
+    const QString FaceBefore = Form->Settings().DispFont;
+    for (const QString& Refused : {QString("Symbol"), Dingbats}) {
+        SCOPED_TRACE(Refused.toStdString());
+        Messages.clear();
+        const int Size = Form->Settings().DispFontSize + 1;
+        const TColor Paper = 0x00112233 + Size;
+        Accept([&](TColOptForm& Dlg) {
+            Dlg.CalcFCB->SetSelectedFont(Refused);
+            Dlg.CalcFontSize->SetValue(Size);
+            Dlg.PaperCCB->SetSelectColor(Paper);
+        });
+        EXPECT_EQ(Messages, Lines{"error: Cannot use " + Refused.toStdString() + " for Calc Font"});
+        EXPECT_EQ(Form->Settings().DispFont, FaceBefore);
+        EXPECT_EQ(Form->Settings().DispFontSize, Size);
+        EXPECT_EQ(this->Paper()->PaperColour(), Paper);
+    }
 }
 
-TEST_F(OptionsDialogTest, ABadHintTimingStopsTheAcceptThere) {
-    const vekcalc::TVekCalcSettings Before = Form->Settings();
-    Accept([](TColOptForm& Dlg) {
+TEST_F(OptionsDialogTest, ABadHintTimingKeepsTheDialogOpenOnItAndAppliesNothingUntilMended) {
+    platform::OverrideSystemTrayAvailable(true);
+    const vekcalc::TVekCalcOptions Before = Form->Options();
+    RunDialog([&](TColOptForm& Dlg) {
         Dlg.PaperCCB->SetSelectColor(0x00445566);
+        Dlg.TTPause->SetText("900");
         // Digits only, but past the largest timing.
         Dlg.TTHidePause->SetText("3000000000");
-        Dlg.TTPause->SetText("900");
+        Dlg.UseTrayCB->SetChecked(true);
+        Dlg.PrefixFnCB->SetChecked(false);
+        Dlg.PrecedenceCB->SetChecked(false);
         Dlg.BinaryPercentCB->SetChecked(true);
+        QTest::mouseClick(Dlg.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(
+            Messages,
+            Lines{"error: '3000000000' is not a valid number of milliseconds for Hide Pause (ms)"});
+        ASSERT_TRUE(Dlg.isVisible());
+        EXPECT_EQ(Dlg.PC->currentWidget(), Dlg.Hints);
+        EXPECT_EQ(QApplication::focusWidget(), Dlg.TTHidePause);
+        EXPECT_EQ(Form->Options(), Before);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "3000");
+        QTest::mouseClick(Dlg.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(Dlg.isVisible());
     });
-    EXPECT_EQ(
-        Messages,
-        Lines{"error: '3000000000' is not a valid number of milliseconds for Hide Pause (ms)"});
-    // Before the timings: applied; from them on: not.
     EXPECT_EQ(Paper()->PaperColour(), 0x00445566);
-    EXPECT_EQ(Form->Settings().HintPause, Before.HintPause);
-    EXPECT_FALSE(Form->Engine().GetBinaryPercent());
+    EXPECT_EQ(Form->Settings().HintPause, 900);
+    EXPECT_EQ(Form->Settings().HintHidePause, 3000);
+    EXPECT_TRUE(Form->UseTray());
+    EXPECT_FALSE(Form->Engine().GetPrefixFunctions());
+    EXPECT_FALSE(Form->Engine().GetPrecedence());
+    EXPECT_TRUE(Form->Engine().GetBinaryPercent());
+}
+
+// Every setting the dialog shows, each away from its default and from the others, so that a
+// value filled into the wrong control comes back in the wrong place; the display font is one
+// this system lacks.
+TEST_F(OptionsDialogTest, AcceptedUntouchedItChangesNoSetting) {
+    platform::OverrideSystemTrayAvailable(true);
+    Stop();
+    EditSettings({{"UseThousandsSep", "0"},     {"Use Tray Icon", "1"},
+                  {"XP Buttons", "0"},          {"Sunken Font", "0"},
+                  {"ValueDisplayColour", "1"},  {"ValueDisplayFontColour", "2"},
+                  {"MemoryDisplayColour", "3"}, {"MemoryDisplayFontColour", "4"},
+                  {"BackPanelColour", "5"},     {"FocusColour", "6"},
+                  {"Button1Colour", "7"},       {"Button1FontColour", "8"},
+                  {"Button2Colour", "9"},       {"Button2FontColour", "10"},
+                  {"Button3Colour", "11"},      {"Button3FontColour", "12"},
+                  {"PaperColour", "13"},        {"PaperFontColour", "14"},
+                  {"Hint Colour", "15"},        {"DispFont", "Verdana"},
+                  {"DispFontSize", "14"},       {"PaperFont", "C059"},
+                  {"PaperFontSize", "11"},      {"Hint State", "0"},
+                  {"Hint Pause", "700"},        {"Hint Hide Pause", "4000"},
+                  {"Hint Short Pause", "90"},   {"Prefix Functions", "0"},
+                  {"Precedence", "0"},          {"Binary Percent", "1"},
+                  {"Start Display", "5"},       {"Operator Same Line", "1"},
+                  {"Use Last Position", "1"},   {"Paper Visible", "0"},
+                  {"Paper Button Visible", "0"}});
+    Start();
+    const vekcalc::TVekCalcOptions Before = Form->Options();
+    ASSERT_EQ(Before.DispFont.toStdString(), "Verdana");
+    ASSERT_EQ(Before.Button3FontColour, 12);
+    Accept([](TColOptForm&) {});
+    EXPECT_EQ(Form->Options(), Before);
+    EXPECT_EQ(Messages, Lines{});
+}
+
+TEST_F(OptionsDialogTest, FontSizesStayWithinWhatTheBoxesOffer) {
+    // Accepted untouched, a bad stored size stays its default.
+    Stop();
+    EditSettings({{"DispFontSize", "-3"}, {"PaperFontSize", "-3"}});
+    Start();
+    Accept([](TColOptForm&) {});
+    EXPECT_EQ(Form->Settings().DispFontSize, 10);
+    EXPECT_EQ(Paper()->font().pointSize(), 8);
+
+    // Typed beyond the range, a size is held at its end.
+    Accept([](TColOptForm& Dlg) {
+        for (const auto& [Box, Typed] :
+             {std::pair{Dlg.CalcFontSize, "99"}, {Dlg.PaperFontSize, "3"}}) {
+            Dlg.PC->setCurrentWidget(Box->parentWidget());
+            Box->Editor()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), Typed);
+        }
+    });
+    Stop();
+    EXPECT_EQ(Setting("DispFontSize"), "72");
+    EXPECT_EQ(Setting("PaperFontSize"), "6");
+}
+
+// A new user on a system without the factory face: Alt+O, Enter, the Colours page, size 16,
+// Accept.
+TEST_F(OptionsDialogTest, ANewUsersSizeChangeAppliesWithTheFactoryFaceMissing) {
+    Key(Qt::Key_O, Qt::AltModifier);
+    auto* Menu = Find<QMenu>("OptionsPM");
+    ASSERT_TRUE(Menu->isVisible());
+    RunDialog(
+        [&](TColOptForm& Dlg) {
+            QTabBar* Tabs = Dlg.PC->tabBar();
+            QTest::mouseClick(Tabs, Qt::LeftButton, {},
+                              Tabs->tabRect(Dlg.PC->indexOf(Dlg.Colours)).center());
+            EXPECT_EQ(Dlg.CalcFCB->currentText(), FactoryFaceDrawn());
+            QTest::mouseClick(Dlg.CalcFontSize->Editor(), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), Dlg.CalcFontSize->Editor());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "16");
+            QTest::mouseClick(Dlg.OKBtn, Qt::LeftButton);
+        },
+        [&] { QTest::keyClick(Menu, Qt::Key_Return); });
+    EXPECT_EQ(Find<QWidget>("ValueDisplay")->font().pointSize(), 16);
+    Stop();
+    EXPECT_EQ(Setting("DispFontSize"), "16");
+    EXPECT_EQ(Setting("DispFont"), "Arial");
+}
+
+TEST_F(OptionsDialogTest, NothingIsSavedWhileItIsOpenAndCancelLeavesTheFileAsItWas) {
+    Stop();
+    EditSettings({{"FocusColour", "255"}});
+    Start();
+    Click("RadBtn"); // a change the next save stores
+    const int SaveDue = vekcalc::TVekCalcForm::SaveDelayMs * 3 / 2;
+    RunDialog([&](TColOptForm& Dlg) {
+        QTest::mouseClick(Dlg.DefaultsBtn, Qt::LeftButton);
+        ASSERT_NE(Shared().FocusColor(), 255);
+        QTest::qWait(SaveDue);
+        // What a killed program would leave.
+        EXPECT_EQ(Setting("FocusColour"), "255");
+        EXPECT_EQ(Setting("Radians"), "1");
+    });
+    QTest::qWait(SaveDue);
+    EXPECT_EQ(Setting("FocusColour"), "255");
+    EXPECT_EQ(Setting("Radians"), "0");
+}
+
+TEST_F(OptionsDialogTest, AWindowGrownByALargerPaperFontKeepsItsKeypadOnScreen) {
+    const QRect Screen = Form->screen()->availableGeometry();
+    platform::OverrideScreenHeight(Screen.height());
+    Form->move(Screen.left(), Screen.bottom() + 1 - Form->frameGeometry().height());
+    QApplication::processEvents();
+    const int HeightBefore = Form->frameGeometry().height();
+    Accept([](TColOptForm& Dlg) { Dlg.PaperFontSize->SetValue(20); });
+    const QRect Frame = Form->frameGeometry();
+    EXPECT_GT(Frame.height(), HeightBefore);
+    EXPECT_TRUE(Screen.contains(Frame)) << Frame.top() << " " << Frame.bottom();
+}
+
+// A label carries the hint of the control it names; no two controls of a page share one.
+TEST_F(OptionsDialogTest, EveryControlOfAPageHasAHintOfItsOwn) {
+    RunDialog([&](TColOptForm& Dlg) {
+        for (int Page = 0; Page < Dlg.PC->count(); ++Page) {
+            std::map<QString, std::string> Owners;
+            for (QWidget* Control : Dlg.PC->widget(Page)->findChildren<QWidget*>()) {
+                if (Control->toolTip().isEmpty() || qobject_cast<QLabel*>(Control)) continue;
+                const auto [Owner, New] =
+                    Owners.emplace(Control->toolTip(), Control->objectName().toStdString());
+                EXPECT_TRUE(New) << Control->objectName().toStdString() << " repeats "
+                                 << Owner->second;
+            }
+        }
+    });
 }
 
 TEST_F(OptionsDialogTest, TabWalksEachPageInReadingOrderAndEveryControlHasAName) {

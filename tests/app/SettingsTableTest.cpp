@@ -153,4 +153,24 @@ TEST_F(SettingsTableTest, DecimalsTheBoxCannotShowReadAsTheDefault) {
     }
 }
 
+TEST_F(SettingsTableTest, FontSizesTheBoxesCannotShowReadAsTheDefault) {
+    const struct {
+        std::string Text;
+        int Display, Paper;
+    } Cases[] = {
+        {"DispFontSize=-3\nPaperFontSize=-3\n", 10, 8},
+        {"DispFontSize=5\nPaperFontSize=73\n", 10, 8},
+        {"DispFontSize=6\nPaperFontSize=72\n", 6, 72},
+        {"DispFontSize=14\nPaperFontSize=0\n", 14, 12},
+        // Two points below the display's, the paper's default would be too small.
+        {"DispFontSize=7\n", 7, 6},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        const TVekCalcOptions Values = Read("[Properties]\n" + C.Text);
+        EXPECT_EQ(Values.DispFontSize, C.Display);
+        EXPECT_EQ(Values.PaperFontSize, C.Paper);
+    }
+}
+
 } // namespace
