@@ -1,6 +1,7 @@
 #include "VekCalcAccessible.h"
 
 #include "PaperTrailList.h"
+#include "VekCalcButton.h"
 #include "VekCalcDisplay.h"
 
 #include <QAccessible>
@@ -152,11 +153,57 @@ private:
     TVekCalcDisplay* Display() const { return static_cast<TVekCalcDisplay*>(widget()); }
 };
 
+// A keypad button: a check box while it latches (inv, hyp), a push button otherwise. Qt's own
+// toggle action only flips the look of a latching button; here every action is the click, so
+// the engine, which owns the modifiers, changes as it does for the mouse.
+class TCalcButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TCalcButtonAccessible(TVekCalcButton* Button)
+        : QAccessibleWidget(Button, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        return Button()->Latching() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text Kind) const override {
+        QString S = QAccessibleWidget::text(Kind);
+        if (Kind == QAccessible::Name && S.isEmpty()) S = Button()->Caption();
+        return S;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State S = QAccessibleWidget::state();
+        S.checkable = Button()->Latching();
+        S.checked = Button()->Pressed();
+        S.pressed = Button()->isDown();
+        return S;
+    }
+
+    QStringList actionNames() const override {
+        QStringList Names = QAccessibleWidget::actionNames();
+        if (Button()->isEnabled()) Names.prepend(ClickAction());
+        return Names;
+    }
+
+    void doAction(const QString& Name) override {
+        if (Name == pressAction() || Name == toggleAction())
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(Name);
+    }
+
+private:
+    TVekCalcButton* Button() const { return static_cast<TVekCalcButton*>(widget()); }
+    QString ClickAction() const { return Button()->Latching() ? toggleAction() : pressAction(); }
+};
+
 QAccessibleInterface* CalcFactory(const QString& ClassName, QObject* Object) {
     if (ClassName == QLatin1String("vekcalc::TPaperTrailList"))
         return new TPaperTrailAccessible(static_cast<TPaperTrailList*>(Object));
     if (ClassName == QLatin1String("vekcalc::TVekCalcDisplay"))
         return new TCalcDisplayAccessible(static_cast<TVekCalcDisplay*>(Object));
+    if (ClassName == QLatin1String("vekcalc::TVekCalcButton"))
+        return new TCalcButtonAccessible(static_cast<TVekCalcButton*>(Object));
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "LumoContrast.h"
 #include "LumoQtColors.h"
+#include "VekCalcAccessible.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
@@ -90,7 +91,9 @@ private:
 
 } // namespace
 
-TVekCalcButton::TVekCalcButton(QWidget* Parent) : lumo::TVekSpeedBtn(Parent) {}
+TVekCalcButton::TVekCalcButton(QWidget* Parent) : lumo::TVekSpeedBtn(Parent) {
+    InstallCalcAccessibility();
+}
 
 void TVekCalcButton::SetColor(lumo::TColor Value) {
     FColor = Value;

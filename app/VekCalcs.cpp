@@ -484,7 +484,8 @@ void TVekCalcForm::CopyMemoryBtnClick() {
 
 void TVekCalcForm::PasteBtnClick() {
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-    if (!Data || !Data->hasText()) return;
+    // Blanks alone are no more a value than a picture is: nothing happens, not even a line.
+    if (!Data || !Data->hasText() || Data->text().trimmed().isEmpty()) return;
     const std::optional<Extended> Value = ReadNumber(Data->text());
     if (!Value) {
         // Entering 0 instead would pass for a pasted value.

@@ -1,10 +1,14 @@
 // The calculator window as a screen reader walks it: the paper trail as a list of its lines, the
-// displays named by what they show, the decimal-places arrows named.
+// displays named by what they show, the decimal-places arrows named, the keypad's actions.
 #include "CalcWindowFixture.h"
 
 #include "LumoSpinEdit.h"
 
 #include <QAccessible>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -79,6 +83,61 @@ TEST_F(CalcWindowTest, DecimalPlacesArrowsAreNamed) {
         if (Spin->child(I)->role() == QAccessible::Button)
             Buttons << Spin->child(I)->text(QAccessible::Name);
     EXPECT_EQ(Buttons, (QStringList{"Increase", "Decrease"}));
+}
+
+// A keypad button's action is its click, whatever the reader calls it: the latching inv and hyp
+// change the engine, which owns the modifiers, and come up when the engine drops them.
+TEST_F(CalcWindowTest, KeypadActionsDoWhatTheirClickDoes) {
+    struct Row {
+        const char* Name;
+        std::vector<const char*> Buttons;
+        const char* Latch;
+        bool (lumo::IVekCalcEngine::*Modifier)() const;
+        std::string Display;
+    };
+    const Row Rows[] = {
+        {"cube root",
+         {"EightBtn", "InvBtn", "PowerBtn", "ThreeBtn", "EqualsBtn"},
+         "InvBtn",
+         &lumo::IVekCalcEngine::GetInverse,
+         "2.00"},
+        {"hyperbolic sine",
+         {"OneBtn", "HypBtn", "SinBtn"},
+         "HypBtn",
+         &lumo::IVekCalcEngine::GetHyperbolic,
+         "1.18"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Reset();
+        for (const char* Name : R.Buttons) {
+            QAccessibleInterface* Key = Accessible(Find(Name));
+            const bool Latches = std::string_view(Name) == R.Latch;
+            EXPECT_EQ(Key->role(), Latches ? QAccessible::CheckBox : QAccessible::Button);
+            QAccessibleActionInterface* Actions = Key->actionInterface();
+            ASSERT_NE(Actions, nullptr);
+            const QStringList Names = Actions->actionNames();
+            ASSERT_FALSE(Names.isEmpty());
+            EXPECT_EQ(Names.front(), Latches ? QAccessibleActionInterface::toggleAction()
+                                             : QAccessibleActionInterface::pressAction());
+            Actions->doAction(Names.front());
+            if (Latches) {
+                EXPECT_TRUE((Form->Engine().*R.Modifier)());
+                EXPECT_TRUE(Find(Name)->Pressed());
+                EXPECT_TRUE(Key->state().checked);
+            }
+        }
+        EXPECT_EQ(Display(), R.Display);
+        EXPECT_FALSE((Form->Engine().*R.Modifier)());
+        EXPECT_FALSE(Find(R.Latch)->Pressed());
+    }
+
+    // Toggled twice, a modifier is off again in the engine as on the key.
+    QAccessibleActionInterface* Inv = Accessible(Find("InvBtn"))->actionInterface();
+    Inv->doAction(QAccessibleActionInterface::toggleAction());
+    Inv->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Form->Engine().GetInverse());
+    EXPECT_FALSE(Find("InvBtn")->Pressed());
 }
 
 } // namespace

@@ -172,6 +172,11 @@ TEST_F(CalcWindowTest, PasteWithoutTextDoesNothing) {
     Picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
     Clipboard().setMimeData(Picture);
     Click("PasteBtn");
+    // Text of nothing but blanks is no text either.
+    for (const char* Blank : {"", " ", "\t\r\n", "\u00A0\u202F"}) {
+        Clipboard().setText(QString::fromUtf8(Blank));
+        Click("PasteBtn");
+    }
     EXPECT_EQ(Display(), "7");
     EXPECT_EQ(Written(), Lines());
 }
