@@ -302,6 +302,10 @@ void TVekCustomCheckBox::RestoreState(TCheckBoxState Value) {
     NotifyCheckStateChanged(this);
 }
 
+bool TVekCustomCheckBox::EscUndoes() const {
+    return ESCAsUndo() && FState != FEnterState;
+}
+
 void TVekCustomCheckBox::Toggle() {
     SetState(FState == TCheckBoxState::cbChecked ? TCheckBoxState::cbUnchecked
                                                  : TCheckBoxState::cbChecked);
@@ -363,7 +367,7 @@ void TVekCustomCheckBox::HandleKey(QChar& Key) {
         focusNextPrevChild(true);
         return;
     case ChEscape:
-        if (!ESCAsUndo()) return;
+        if (!EscUndoes()) return;
         Key = QChar();
         RestoreState(FEnterState);
         return;
@@ -388,7 +392,7 @@ bool TVekCustomCheckBox::event(QEvent* Event) {
         // Keys the box handles itself must not be taken by window shortcuts first.
         const QChar Ch = TypedChar(*static_cast<QKeyEvent*>(Event));
         const char16_t C = Ch.unicode();
-        if ((C == ChEnter && EnterAsTab()) || (C == ChEscape && ESCAsUndo()) ||
+        if ((C == ChEnter && EnterAsTab()) || (C == ChEscape && EscUndoes()) ||
             (C == ChCtrlN && AllowKbdNull()) || C == ChSpace) {
             Event->accept();
             return true;

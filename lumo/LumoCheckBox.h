@@ -218,6 +218,9 @@ protected:
     void SetGroupItem(bool Value) { FGroupItem = Value; }
     // Puts the state back without events (Esc).
     void RestoreState(TCheckBoxState Value);
+    // Whether Esc has a change to undo: with Esc as undo, the state differs from the one the
+    // box had when it took the focus. Otherwise Esc is left to the window (a dialog cancels).
+    bool EscUndoes() const;
 
     // Focus entering and leaving (once per real focus change).
     virtual void DoEnter();

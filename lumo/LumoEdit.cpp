@@ -865,7 +865,7 @@ void TVekCustomEdit::ProcessKey(QChar& Key) {
         if (EnterAsTab()) focusNextPrevChild(true);
         return;
     }
-    if (C == ChEscape && ESCAsUndo()) {
+    if (C == ChEscape && EscUndoes()) {
         Key = QChar();
         undo();
         return;
@@ -889,6 +889,10 @@ void TVekCustomEdit::ProcessKey(QChar& Key) {
     if (FNull) LeaveNullForInput();
 }
 
+bool TVekCustomEdit::EscUndoes() const {
+    return ESCAsUndo() && isUndoAvailable();
+}
+
 bool TVekCustomEdit::IsValidChar(QChar Key) const {
     return Key.unicode() > 31;
 }
@@ -907,7 +911,7 @@ bool TVekCustomEdit::event(QEvent* Event) {
     if (Event->type() == QEvent::ShortcutOverride) {
         auto* K = static_cast<QKeyEvent*>(Event);
         const QChar Ch = KeyEventChar(*K);
-        if ((Ch == QChar(ChEscape) && ESCAsUndo()) || (Ch == QChar(ChCtrlN) && AllowKbdNull()) ||
+        if ((Ch == QChar(ChEscape) && EscUndoes()) || (Ch == QChar(ChCtrlN) && AllowKbdNull()) ||
             Ch == QChar(ChCtrlA) || Ch == QChar(ChEnter)) {
             Event->accept();
             return true;

@@ -414,6 +414,9 @@ protected:
     virtual void KeyPress(QChar& Key);
     // Enter, Escape, Ctrl+N, Ctrl+A, read-only and IsValidChar rules.
     virtual void ProcessKey(QChar& Key);
+    // Whether Esc has a change to undo: Esc as undo is on and the edit can undo. Otherwise Esc
+    // is left to the window (a dialog cancels).
+    bool EscUndoes() const;
     // Accepts every character above 31.
     virtual bool IsValidChar(QChar Key) const;
     // The characters of pasted or dropped text that IsValidChar accepts.

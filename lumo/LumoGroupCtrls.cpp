@@ -800,10 +800,9 @@ void TVekCustomCheckGroup::HandleKey(QChar& Key) {
         focusNextPrevChild(true);
         return;
     case ChEscape:
-        if (!ESCAsUndo()) return;
+        if (!ESCAsUndo() || (FBitList == FEnterBitList && FNull == FEnterNull)) return;
         Key = QChar();
-        SetItemIndexQuiet(FEnterItemIndex);
-        update();
+        RestoreEntered();
         return;
     case ChCtrlN:
         if (!AllowKbdNull() || ReadOnly()) return;
@@ -844,7 +843,19 @@ void TVekCustomCheckGroup::ItemLosingFocus(Qt::FocusReason Reason) {
 
 void TVekCustomCheckGroup::GroupEnter() {
     FEnterItemIndex = FItemIndex;
+    FEnterBitList = FBitList;
+    FEnterNull = FNull;
     TVekGroupBox::GroupEnter();
+}
+
+void TVekCustomCheckGroup::RestoreEntered() {
+    FBitList = FEnterBitList;
+    FNull = FEnterNull;
+    SetItemIndexQuiet(FEnterItemIndex);
+    for (int I = 0; I < ItemCount(); ++I)
+        Item(I)->RestoreState(((FBitList >> I) & 1U) != 0 ? TCheckBoxState::cbChecked
+                                                          : TCheckBoxState::cbUnchecked);
+    update();
 }
 
 void TVekCustomCheckGroup::GroupExit() {

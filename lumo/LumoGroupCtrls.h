@@ -305,8 +305,9 @@ protected:
         SetAsBitList(static_cast<TVekLongBitList>(Value));
     }
 
-    // Enter as Tab, Esc restores the item index of entering, Ctrl+N makes the group null. It
-    // also sees every key typed on an item, before the item's own handling.
+    // Enter as Tab, Esc puts back the value and item index of entering (without events; with
+    // no change since, Esc is left to the window), Ctrl+N makes the group null. It also sees
+    // every key typed on an item, before the item's own handling.
     void HandleKey(QChar& Key) override;
     // A heading that comes or goes moves the items.
     void CaptionChanged() override;
@@ -339,6 +340,7 @@ private:
     // are dropped when the group refuses changes.
     void ItemKeyPress(QChar& Key);
     void ItemLosingFocus(Qt::FocusReason Reason);
+    void RestoreEntered();
 
     bool FAllowKbdNull = true;
     int FColumns = 1;
@@ -352,7 +354,10 @@ private:
     TVekLongBitList FBitList = 0;
     bool FNull = false;
     int FItemIndex = -1;
+    // The value and item index when the focus came into the group, which Esc puts back.
     int FEnterItemIndex = -1;
+    TVekLongBitList FEnterBitList = 0;
+    bool FEnterNull = false;
     bool FLoaded = false;
     bool FPushing = false;
     // Shift+Tab left an item for the group itself, which passes it on backwards.

@@ -181,14 +181,17 @@ TEST_F(CheckBoxInput, CtrlNMakesTheBoxNullUnlessNotAllowed) {
 }
 
 TEST_F(CheckBoxInput, EscRestoresTheStateOfEnteringWithoutEvents) {
+    // Nothing to undo: Esc is the window's (a dialog cancels).
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
     QTest::keyClick(Box, Qt::Key_Space);
     QTest::keyClick(Box, Qt::Key_Space);
     QTest::keyClick(Box, Qt::Key_Space);
     ASSERT_TRUE(Box->Checked());
     Log.Names.clear();
-    QTest::keyClick(Box, Qt::Key_Escape);
+    EXPECT_FALSE(KeyReachesWindow(Qt::Key_Escape));
     EXPECT_FALSE(Box->Checked());
     EXPECT_TRUE(Log.Names.empty());
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
 }
 
 TEST_F(CheckBoxInput, EnterMovesToTheNextControlWhenEnterActsAsTab) {

@@ -180,17 +180,23 @@ TEST_F(StartupGroup, TheFirstTabEntersAtTheFirstItemWhateverTheValueChanged) {
     EXPECT_EQ(Group->ItemIndex(), -1);
 }
 
-TEST_F(StartupGroup, EnterMovesOnAndEscRestoresTheItemIndexOfEntering) {
+TEST_F(StartupGroup, EnterMovesOnAndEscRestoresTheValueAndItemIndexOfEntering) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
     Group->SetItemIndex(0);
     ASSERT_NO_FATAL_FAILURE(Focus(Group->Item(0)));
+    // Nothing to undo: Esc is the window's (a dialog cancels).
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
     QTest::keyClick(Group->Item(0), Qt::Key_Down);
     QTest::keyClick(Group->Item(1), Qt::Key_Space);
     EXPECT_EQ(Group->ItemIndex(), 1);
+    ASSERT_EQ(Group->AsInteger(), 9);
     Log.Names.clear();
-    QTest::keyClick(Group->Item(1), Qt::Key_Escape);
+    EXPECT_FALSE(KeyReachesWindow(Qt::Key_Escape));
+    EXPECT_EQ(Group->AsInteger(), 11);
+    EXPECT_EQ(CheckedItems(), (std::vector<bool>{true, true, false, true}));
     EXPECT_EQ(Group->ItemIndex(), 0);
     EXPECT_TRUE(Log.Names.empty());
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
 
     QTest::keyClick(Group->Item(1), Qt::Key_Return);
     EXPECT_TRUE(After->hasFocus());

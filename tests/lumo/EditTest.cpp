@@ -138,10 +138,14 @@ TEST_F(EditTest, EnterPassesThroughInMultiLineMode) {
 TEST_F(EditTest, EscapeUndoesTypingUnlessTheControllerSaysOtherwise) {
     E1->SetAsString("12");
     Focus(E1);
+    // Nothing to undo: Esc is the window's (a dialog cancels).
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
     QTest::keyClick(E1, Qt::Key_End);
     QTest::keyClicks(E1, "34");
     ASSERT_EQ(E1->text(), "1234");
-    QTest::keyClick(E1, Qt::Key_Escape);
+    EXPECT_FALSE(KeyReachesWindow(Qt::Key_Escape));
+    EXPECT_EQ(E1->text(), "12");
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
     EXPECT_EQ(E1->text(), "12");
 
     Ctrl.SetESCAsUndo(false);

@@ -430,6 +430,16 @@ TEST_F(SpinEditTest, ArrowKeysStepOnlyWithArrowsAndGiveTheirTabRoleBackOnExit) {
     EXPECT_TRUE(DefaultArrowsAsTab);
 }
 
+TEST_F(SpinEditTest, EscUndoesTypingElseIsLeftToTheWindow) {
+    Focus(Ed());
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
+    QTest::keyClicks(Ed(), "7");
+    ASSERT_EQ(Spin->Value(), 7u);
+    EXPECT_FALSE(KeyReachesWindow(Qt::Key_Escape));
+    EXPECT_EQ(Spin->Value(), 0u);
+    EXPECT_TRUE(KeyReachesWindow(Qt::Key_Escape));
+}
+
 TEST_F(SpinEditTest, EnabledCoversButtonsAndEditor) {
     Spin->SetEnabled(false);
     EXPECT_FALSE(Spin->Enabled());

@@ -1,7 +1,8 @@
 // A fixture with a top-level window for the widgets under test, shown as on a desktop.
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -36,7 +37,34 @@ protected:
         ASSERT_TRUE(W->hasFocus());
     }
 
+    // Types Key on the control that has the focus; true when the key travels on up to the
+    // window, left alone by the controls on its way (a dialog would then act on it).
+    bool KeyReachesWindow(Qt::Key Key) {
+        TKeyWatch Watch(Key);
+        Window->installEventFilter(&Watch);
+        QTest::keyClick(QApplication::focusWidget(), Key);
+        Window->removeEventFilter(&Watch);
+        return Watch.Seen;
+    }
+
     std::unique_ptr<QWidget> Window = std::make_unique<QWidget>();
+
+private:
+    class TKeyWatch : public QObject {
+    public:
+        explicit TKeyWatch(Qt::Key Key) : FKey(Key) {}
+        bool Seen = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* Event) override {
+            if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == FKey)
+                Seen = true;
+            return false;
+        }
+
+    private:
+        Qt::Key FKey;
+    };
 };
 
 } // namespace testsupport
