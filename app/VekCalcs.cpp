@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -58,6 +59,36 @@ QString TypedText(const QKeyEvent& Key) {
     return Key.text();
 }
 
+// Gives the window back the keyboard, at the control that had it, once the modal dialogs that
+// blocked it are gone. Qt leaves that to the desktop, and a desktop that hands the keyboard to no
+// window, or to another control, leaves the window's shortcuts (Ctrl+P) reaching nothing.
+class TFocusKeeper : public QObject {
+public:
+    explicit TFocusKeeper(QWidget* Window) : QObject(Window), FWindow(Window) {
+        Window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched != FWindow) return false;
+        if (Event->type() == QEvent::WindowBlocked) FFocus = FWindow->focusWidget();
+        if (Event->type() == QEvent::WindowUnblocked) GiveBack();
+        return false;
+    }
+
+private:
+    void GiveBack() {
+        // A window in the tray or minimised waits for the user.
+        if (!FWindow->isVisible() || FWindow->isMinimized()) return;
+        FWindow->activateWindow();
+        if (FFocus && FFocus->isVisible() && FFocus->isEnabled())
+            FFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    QWidget* FWindow;
+    QPointer<QWidget> FFocus;
+};
+
 } // namespace
 
 TVekCalcForm::TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent)
@@ -79,6 +110,7 @@ TVekCalcForm::TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent)
     CreateKeypad();
     CreateMenus();
     qApp->installEventFilter(this);
+    new TFocusKeeper(this);
     FSaveTimer = new QTimer(this);
     FSaveTimer->setSingleShot(true);
     FSaveTimer->setInterval(SaveDelayMs);

@@ -1,10 +1,16 @@
 #include "LumoButtons.h"
 
+#include "LumoCheckPaint.h"
+#include "LumoContrast.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <chrono>
@@ -135,6 +141,38 @@ void TVekSpeedBtn::ScheduleTick() {
     const std::uint64_t Due = std::uint64_t{FInterval} + 1;
     const std::uint64_t Wait = Elapsed >= Due ? 0 : Due - Elapsed;
     FRepeatTimer.start(static_cast<int>(std::min<std::uint64_t>(Wait, MaxTickWaitMs)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TVekToolbarButton
+
+TVekToolbarButton::TVekToolbarButton(const QString& Caption, QWidget* Parent)
+    : QPushButton(Caption, Parent) {
+    setFlat(true);
+    setAutoDefault(false);
+}
+
+void TVekToolbarButton::keyPressEvent(QKeyEvent* Event) {
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(Event);
+}
+
+void TVekToolbarButton::paintEvent(QPaintEvent*) {
+    QStylePainter Painter(this);
+    QStyleOptionButton Option;
+    initStyleOption(&Option);
+    // The ring below is the focus mark; the style's own would be a second one.
+    Option.state &= ~QStyle::State_HasFocus;
+    Painter.drawControl(QStyle::CE_PushButton, Option);
+    if (!hasFocus()) return;
+    const QColor Ring =
+        ReadableShadeOf(PaintedBackground(*this), palette().color(QPalette::Highlight));
+    Frame3D(Painter, TVekEdges::Of(rect()), Ring, Ring, 2);
 }
 
 } // namespace lumo

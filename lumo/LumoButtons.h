@@ -1,8 +1,9 @@
 // A flat-capable speed button that can fire its click repeatedly while it is held down, as the
-// spin edit's up and down buttons do.
+// spin edit's up and down buttons do; and the flat push button of a dialog's toolbar.
 #pragma once
 
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -72,6 +73,21 @@ private:
     QTimer FRepeatTimer;
     QPixmap FGlyph;
     TNotifyEvent FOnClick;
+};
+
+// A flat push button for a dialog's toolbar. It is never the dialog's default, yet Enter presses
+// it as Space does: a focused Cancel must not accept. It rings itself while it has the keyboard
+// focus, in a shade of the highlight that reads on what is painted behind it (a flat button
+// shows its toolbar), whatever the style would draw.
+class TVekToolbarButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TVekToolbarButton(const QString& Caption, QWidget* Parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 };
 
 } // namespace lumo

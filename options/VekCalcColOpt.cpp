@@ -1,5 +1,6 @@
 #include "VekCalcColOpt.h"
 
+#include "LumoButtons.h"
 #include "LumoCheckBox.h"
 #include "LumoColorComboBox.h"
 #include "LumoFontComboBox.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolBar>
 #include <vector>
@@ -40,6 +42,19 @@ private:
     QWidget* FWindow;
 };
 
+// Ctrl+Tab and Ctrl+Shift+Tab turn the page from every control of Dialog, also from one that
+// would take the key for itself (a combo box searches its items for any text a key carries).
+void AddPageKeys(QDialog& Dialog, QTabWidget& Pages) {
+    const auto Bind = [&](const QKeySequence& Keys, int Step) {
+        auto* Key = new QShortcut(Keys, &Dialog);
+        QObject::connect(Key, &QShortcut::activated, &Pages, [&Pages, Step] {
+            Pages.setCurrentIndex((Pages.currentIndex() + Step + Pages.count()) % Pages.count());
+        });
+    };
+    Bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    Bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+}
+
 } // namespace
 
 TColOptForm::TColOptForm(TVekUICtrl& UICtrl, TVekUICtrl& GrpUICtrl, bool ShowHint, QWidget* Parent)
@@ -63,6 +78,7 @@ TColOptForm::TColOptForm(TVekUICtrl& UICtrl, TVekUICtrl& GrpUICtrl, bool ShowHin
     CreatePaperTrailPage();
     CreateHintsPage();
     SetTabOrders();
+    AddPageKeys(*this, *PC);
 
     FormCreate();
     OKBtn->setFocus();
@@ -102,14 +118,12 @@ void TColOptForm::CreateToolbar() {
     TBToolbar1->setFocusPolicy(Qt::NoFocus);
 
     auto NewButton = [this](const char* Name, const QString& Caption, const QString& Hint) {
-        auto* Button = new QPushButton(Caption, TBToolbar1);
+        auto* Button = new TVekToolbarButton(Caption, TBToolbar1);
         Button->setObjectName(Name);
         Button->setFixedSize(90, 28);
-        Button->setFlat(true);
         Button->setToolTip(Hint);
         Button->setAccessibleName(QString(Caption).remove('&'));
         Button->setAccessibleDescription(Hint);
-        Button->setAutoDefault(false);
         return Button;
     };
     DefaultsBtn = NewButton("DefaultsBtn", "&Factory", "Use the recommended Defaults");

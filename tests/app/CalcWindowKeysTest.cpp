@@ -5,9 +5,12 @@
 #include "CaseNames.h"
 
 #include "LumoSpinEdit.h"
+#include "PaperTape.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <cstdint>
@@ -363,6 +366,83 @@ TEST_F(CalcWindowTest, DecimalPlacesBoxStepsByOneOnTheArrowsAndKeepsTheFocus) {
         EXPECT_TRUE(Spin->Editor()->hasFocus());
     }
 }
+
+// A dialog the window opens, from a control that has the keyboard, and how the user closes it.
+enum class TDialogKind { SaveTape, Options };
+enum class TDialogClose { Cancel, Accept };
+
+struct DialogCase {
+    const char* Name;
+    const char* FocusOn;
+    TDialogKind Kind;
+    TDialogClose Close;
+};
+
+std::string CaseName(const DialogCase& C) {
+    return C.Name;
+}
+
+class CalcWindowAfterDialogTest : public CalcWindowTest,
+                                  public ::testing::WithParamInterface<DialogCase> {};
+
+// The desktop need not give the keyboard back when a dialog closes (offscreen, nothing does).
+TEST_P(CalcWindowAfterDialogTest, TheControlGetsTheKeyboardBackAndWindowShortcutsWork) {
+    const DialogCase& C = GetParam();
+    int Prints = 0;
+    Form->PaperTape().Dialogs().AskPrint = [&Prints](QWidget*, QPrinter&, bool) {
+        ++Prints;
+        return false;
+    };
+    Find<QWidget>(C.FocusOn)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget* Before = QApplication::focusWidget();
+    ASSERT_NE(Before, nullptr);
+
+    // The file dialog comes up only once it has read its folder.
+    bool Shown = false;
+    const std::string Saved = Config.Path() + "/tape.txt";
+    QTimer Closer;
+    Closer.setInterval(10);
+    QObject::connect(&Closer, &QTimer::timeout, Form.get(), [&] {
+        auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!Dialog || !Dialog->isVisible()) return;
+        Closer.stop();
+        Shown = true;
+        if (C.Close == TDialogClose::Cancel) {
+            Dialog->reject();
+            return;
+        }
+        // The file dialog is answered as a user types a name into it.
+        if (auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit"))
+            Name->setText(QString::fromStdString(Saved));
+        Dialog->accept();
+    });
+    Closer.start();
+    if (C.Kind == TDialogKind::SaveTape)
+        Key(Qt::Key_S, Qt::ControlModifier);
+    else
+        Form->MenuItem("Options1")->trigger();
+    ASSERT_TRUE(Shown);
+    if (C.Kind == TDialogKind::SaveTape && C.Close == TDialogClose::Accept) {
+        EXPECT_TRUE(std::filesystem::exists(Saved));
+    }
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Before; }, 1000));
+    Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Prints, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, CalcWindowAfterDialogTest,
+    ::testing::Values(
+        DialogCase{"SaveCancelled", "CalcPanel", TDialogKind::SaveTape, TDialogClose::Cancel},
+        DialogCase{"Saved", "CalcPanel", TDialogKind::SaveTape, TDialogClose::Accept},
+        DialogCase{"SavedFromThePaperTrail", "LB", TDialogKind::SaveTape, TDialogClose::Accept},
+        DialogCase{"SavedFromTheDecimalPlaces", "DPSpin", TDialogKind::SaveTape,
+                   TDialogClose::Accept},
+        DialogCase{"OptionsCancelled", "CalcPanel", TDialogKind::Options, TDialogClose::Cancel},
+        DialogCase{"OptionsAccepted", "CalcPanel", TDialogKind::Options, TDialogClose::Accept}),
+    testsupport::CaseNamer());
 
 TEST_F(CalcWindowTest, AngleButtonShowsTheMode) {
     TVekCalcButton* Rad = Find("RadBtn");

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -532,6 +533,135 @@ TEST_F(OptionsDialogTest, EscCancelsAndEnterAccepts) {
     EXPECT_EQ(Paper()->PaperColour(), 0x00010203);
 }
 
+// Enter on a toolbar button presses that button, whichever is the dialog's default.
+struct ButtonEnterCase {
+    const char* Name;
+    QPushButton* TColOptForm::*Button;
+    bool Closes, Applies;
+    TColor Focus; // the focus colour the dialog shows after the key, when it stays open
+};
+
+std::string CaseName(const ButtonEnterCase& C) {
+    return C.Name;
+}
+
+class OptionsButtonEnterTest : public OptionsDialogTest,
+                               public ::testing::WithParamInterface<ButtonEnterCase> {};
+
+TEST_P(OptionsButtonEnterTest, EnterPressesTheFocusedButton) {
+    const ButtonEnterCase& C = GetParam();
+    bool Closed = false;
+    TColor Focus = lumo::clNone;
+    RunDialog([&](TColOptForm& Dlg) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg));
+        Dlg.PaperCCB->SetSelectColor(0x00010203);
+        Dlg.FocusCCB->SetSelectColor(0x00123456);
+        (Dlg.*C.Button)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Closed = !Dlg.isVisible();
+        Focus = Dlg.FocusCCB->SelectColor();
+    });
+    EXPECT_EQ(Closed, C.Closes);
+    EXPECT_EQ(Paper()->PaperColour() == 0x00010203, C.Applies);
+    if (!C.Closes) {
+        EXPECT_EQ(Focus, C.Focus);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, OptionsButtonEnterTest,
+    ::testing::Values(
+        ButtonEnterCase{"Factory", &TColOptForm::DefaultsBtn, false, false, 0x0080FFFF},
+        ButtonEnterCase{"Plain", &TColOptForm::PlainBtn, false, false, lumo::clWindow},
+        ButtonEnterCase{"Accept", &TColOptForm::OKBtn, true, true, lumo::clNone},
+        ButtonEnterCase{"Cancel", &TColOptForm::CancelBtn, true, false, lumo::clNone}),
+    testsupport::CaseNamer());
+
+// Keys typed on a page's control: Esc undoes a change made there, or else cancels the dialog;
+// Ctrl+Tab and Ctrl+Shift+Tab turn the page.
+enum class TKeyOutcome { Cancels, Undoes, TurnsPage };
+
+struct ControlKeyCase {
+    const char* Name;
+    std::function<QWidget*(TColOptForm&)> Control;
+    const char* Typed; // before the key
+    Qt::Key Key;
+    Qt::KeyboardModifiers Held;
+    TKeyOutcome Outcome;
+    const char* Page = nullptr; // after the key, when it turns the page
+};
+
+std::string CaseName(const ControlKeyCase& C) {
+    return C.Name;
+}
+
+class OptionsControlKeyTest : public OptionsDialogTest,
+                              public ::testing::WithParamInterface<ControlKeyCase> {};
+
+TEST_P(OptionsControlKeyTest, KeyOnTheFocusedControl) {
+    const ControlKeyCase& C = GetParam();
+    const vekcalc::TVekCalcOptions Before = Form->Options();
+    bool Open = false;
+    std::string Page;
+    RunDialog([&](TColOptForm& Dlg) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg));
+        QWidget* Control = C.Control(Dlg);
+        QWidget* Sheet = Control;
+        while (Sheet && Dlg.PC->indexOf(Sheet) < 0)
+            Sheet = Sheet->parentWidget();
+        ASSERT_NE(Sheet, nullptr);
+        Dlg.PC->setCurrentWidget(Sheet);
+        Control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), C.Typed);
+        QTest::keyClick(QApplication::focusWidget(), C.Key, C.Held);
+        Open = Dlg.isVisible();
+        Page = Dlg.PC->currentWidget()->objectName().toStdString();
+        // What an undo left behind must not reach the window.
+        if (Open) QTest::mouseClick(Dlg.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Open, C.Outcome != TKeyOutcome::Cancels);
+    if (C.Outcome == TKeyOutcome::TurnsPage) {
+        EXPECT_EQ(Page, C.Page);
+    }
+    EXPECT_EQ(Form->Options(), Before);
+}
+
+template <class T> std::function<QWidget*(TColOptForm&)> Control(T* TColOptForm::*Field) {
+    return [Field](TColOptForm& Dlg) -> QWidget* { return Dlg.*Field; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OptionsControlKeyTest,
+    ::testing::Values(
+        ControlKeyCase{"EscOnAnUntouchedCheckBox", Control(&TColOptForm::PrecedenceCB), "",
+                       Qt::Key_Escape, Qt::NoModifier, TKeyOutcome::Cancels},
+        ControlKeyCase{"EscOnAToggledCheckBox", Control(&TColOptForm::PrecedenceCB), " ",
+                       Qt::Key_Escape, Qt::NoModifier, TKeyOutcome::Undoes},
+        ControlKeyCase{"EscOnAnUntouchedGroupItem", Control(&TColOptForm::StartupCG), "",
+                       Qt::Key_Escape, Qt::NoModifier, TKeyOutcome::Cancels},
+        ControlKeyCase{"EscOnAToggledGroupItem", Control(&TColOptForm::StartupCG), " ",
+                       Qt::Key_Escape, Qt::NoModifier, TKeyOutcome::Undoes},
+        ControlKeyCase{"EscOnAnUntouchedEdit", Control(&TColOptForm::TTPause), "", Qt::Key_Escape,
+                       Qt::NoModifier, TKeyOutcome::Cancels},
+        ControlKeyCase{"EscOnAnEditedEdit", Control(&TColOptForm::TTPause), "7", Qt::Key_Escape,
+                       Qt::NoModifier, TKeyOutcome::Undoes},
+        ControlKeyCase{"EscOnAnUntouchedSpinBox", Control(&TColOptForm::CalcFontSize), "",
+                       Qt::Key_Escape, Qt::NoModifier, TKeyOutcome::Cancels},
+        ControlKeyCase{"EscOnAnEditedSpinBox", Control(&TColOptForm::PaperFontSize), "2",
+                       Qt::Key_Escape, Qt::NoModifier, TKeyOutcome::Undoes},
+        ControlKeyCase{"CtrlTabOnAColourBox", Control(&TColOptForm::ValueDisplayCCB), "",
+                       Qt::Key_Tab, Qt::ControlModifier, TKeyOutcome::TurnsPage, "PaperTrail"},
+        ControlKeyCase{"CtrlShiftTabOnAColourBox", Control(&TColOptForm::HintCCB), "",
+                       Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+                       TKeyOutcome::TurnsPage, "PaperTrail"},
+        ControlKeyCase{"CtrlTabOnAFontBox", Control(&TColOptForm::PaperFCB), "", Qt::Key_Tab,
+                       Qt::ControlModifier, TKeyOutcome::TurnsPage, "Hints"},
+        ControlKeyCase{"CtrlTabOnTheLastPageWrapsAround", Control(&TColOptForm::TTPause), "",
+                       Qt::Key_Tab, Qt::ControlModifier, TKeyOutcome::TurnsPage, "Display"}),
+    testsupport::CaseNamer());
+
 // The colour a glyph icon draws its shape in: its most opaque pixel.
 QColor InkOf(const QIcon& Icon, QIcon::Mode Mode) {
     const QImage Image = Icon.pixmap(QSize(16, 16), 1.0, Mode).toImage();
@@ -578,6 +708,36 @@ TEST_P(OptionsDialogLookTest, ButtonGlyphsReadOnTheButtonFace) {
         Palette.reset();
         Palette.emplace(Look == TDesktopLook::Dark ? TDesktopLook::Light : TDesktopLook::Dark);
         ExpectReadable();
+    });
+}
+
+// A toolbar button with the keyboard rings itself: the pixels that change when it takes the focus
+// stand out from what was painted there before.
+TEST_P(OptionsDialogLookTest, ToolbarButtonsRingTheKeyboardFocus) {
+    const testsupport::ScopedPalette Palette(GetParam());
+    RunDialog([&](TColOptForm& Dlg) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg));
+        for (QPushButton* Btn : {Dlg.DefaultsBtn, Dlg.PlainBtn, Dlg.OKBtn, Dlg.CancelBtn}) {
+            SCOPED_TRACE(Btn->objectName().toStdString());
+            const QRect Area(Btn->mapTo(&Dlg, QPoint()), Btn->size());
+            Dlg.ThousSepCB->setFocus(Qt::TabFocusReason);
+            const QImage Without = Dlg.grab(Area).toImage();
+            Btn->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(Btn->hasFocus());
+            const QImage With = Dlg.grab(Area).toImage();
+            int Changed = 0;
+            double Weakest = 21;
+            for (int Y = 0; Y < With.height(); ++Y)
+                for (int X = 0; X < With.width(); ++X)
+                    if (With.pixel(X, Y) != Without.pixel(X, Y)) {
+                        ++Changed;
+                        Weakest = std::min(Weakest, lumo::ContrastRatio(With.pixelColor(X, Y),
+                                                                        Without.pixelColor(X, Y)));
+                    }
+            // At least a ring one pixel wide all round.
+            EXPECT_GE(Changed, 2 * (Area.width() + Area.height()) - 4);
+            EXPECT_GE(Weakest, lumo::MinTextContrast);
+        }
     });
 }
 
