@@ -97,8 +97,8 @@ std::size_t MatchAny(std::string_view Rest, const std::vector<std::string>& Text
     return 0;
 }
 
-void PushOp(std::vector<TKeyAction>& Actions, TOp Op) {
-    Actions.push_back([Op](IVekCalcEngine& E) { (E.*Op)(); });
+TKeyAction OpAction(TOp Op) {
+    return [Op](IVekCalcEngine& E) { (E.*Op)(); };
 }
 
 bool Finishes(TOp Op) {
@@ -117,9 +117,9 @@ std::size_t SignAt(std::string_view Text) {
 // Splits one token into keys, left to right, each step taking the longest key that matches.
 class TTokenSplitter {
 public:
-    TTokenSplitter(std::string_view Token, const TNumberChars& Chars,
-                   std::vector<TKeyAction>& Actions, TTokenScan& Scan)
-        : FToken(Token), FChars(Chars), FActions(Actions), FScan(Scan) {}
+    TTokenSplitter(std::string_view Token, const TNumberChars& Chars, const TKeySink& Sink,
+                   TTokenScan& Scan)
+        : FToken(Token), FChars(Chars), FSink(Sink), FScan(Scan) {}
 
     bool Run() {
         while (FPos < FToken.size()) {
@@ -140,23 +140,23 @@ private:
             if (!Rest.starts_with(Prefix)) continue;
             const std::string Arg(Rest.substr(Prefix.size()));
             if (Text)
-                FActions.push_back([Arg](IVekCalcEngine& E) { E.EnterValueText(Arg); });
+                FSink([Arg](IVekCalcEngine& E) { E.EnterValueText(Arg); });
             else
                 // Parsed when fed, as a paste is, so the separators in force then apply; a
                 // number beyond the range arrives as an infinity, which the engine refuses.
-                FActions.push_back(
+                FSink(
                     [Arg](IVekCalcEngine& E) { E.EnterValue(lumo::ParseFloatTextUnbounded(Arg)); });
             Taken(Rest.size(), false, false);
             return true;
         }
         if (Rest.starts_with("round:")) return RoundKey(Rest);
         if (ExponentMarkAt(Rest)) {
-            FActions.push_back([](IVekCalcEngine& E) { E.EnterExponent(); });
+            FSink([](IVekCalcEngine& E) { E.EnterExponent(); });
             Taken(1, true, false);
             return true;
         }
         if (const auto* Key = LongestNameAt(Rest)) {
-            PushOp(FActions, Key->second);
+            FSink(OpAction(Key->second));
             Taken(Key->first.size(), false, Finishes(Key->second));
             return true;
         }
@@ -180,7 +180,7 @@ private:
         std::int32_t Places = 0;
         const auto [End, Err] = std::from_chars(Rest.data() + From, Rest.data() + Length, Places);
         if (Err != std::errc() || End != Rest.data() + Length) return false;
-        FActions.push_back([Places](IVekCalcEngine& E) { E.Round(Places); });
+        FSink([Places](IVekCalcEngine& E) { E.Round(Places); });
         Taken(Length, false, false);
         return true;
     }
@@ -216,18 +216,17 @@ private:
     std::size_t NumberCharAt(std::string_view Rest) {
         const char C = Rest[0];
         if (IsDigit(C)) {
-            FActions.push_back(
-                [D = static_cast<std::uint8_t>(C - '0')](IVekCalcEngine& E) { E.EnterDigit(D); });
+            FSink([D = static_cast<std::uint8_t>(C - '0')](IVekCalcEngine& E) { E.EnterDigit(D); });
             Taken(1, true, false);
             return 1;
         }
         if (C == 'E') {
-            FActions.push_back([](IVekCalcEngine& E) { E.EnterExponent(); });
+            FSink([](IVekCalcEngine& E) { E.EnterExponent(); });
             Taken(1, true, false);
             return 1;
         }
         if (const std::size_t Length = MatchAny(Rest, FChars.Points)) {
-            FActions.push_back([](IVekCalcEngine& E) { E.EnterDecimalPoint(); });
+            FSink([](IVekCalcEngine& E) { E.EnterDecimalPoint(); });
             Taken(Length, true, false);
             return Length;
         }
@@ -236,9 +235,9 @@ private:
             if (IsBlank(C) && !(FAfterDigit && Length < Rest.size() && IsDigit(Rest[Length])))
                 return 0;
             if (FChars.Keyboard)
-                FActions.push_back([](IVekCalcEngine& E) { lumo::PressThousandSeparatorKey(E); });
+                FSink([](IVekCalcEngine& E) { lumo::PressThousandSeparatorKey(E); });
             else
-                FActions.push_back([](IVekCalcEngine& E) { E.EnterThousandSeparator(); });
+                FSink([](IVekCalcEngine& E) { E.EnterThousandSeparator(); });
             Taken(Length, true, false);
             return Length;
         }
@@ -255,7 +254,7 @@ private:
 
     std::string_view FToken;
     const TNumberChars& FChars;
-    std::vector<TKeyAction>& FActions;
+    const TKeySink& FSink;
     TTokenScan& FScan;
     std::size_t FPos = 0;
     bool FAfterNumber = false; // the last key was part of a number
@@ -269,18 +268,25 @@ bool ParseKeyToken(std::string_view Token, std::vector<TKeyAction>& Actions) {
     return ParseKeyToken(Token, TNumberChars{}, Actions, Scan);
 }
 
-bool ParseKeyToken(std::string_view Token, const TNumberChars& Chars,
-                   std::vector<TKeyAction>& Actions, TTokenScan& Scan) {
+bool ForEachKey(std::string_view Token, const TNumberChars& Chars, const TKeySink& Sink,
+                TTokenScan& Scan) {
     Scan = TTokenScan{};
     // A whole key name first: "e" is the constant and "C" is Clear, not typed characters.
     if (const auto It = NamedKeys().find(Token); It != NamedKeys().end()) {
-        PushOp(Actions, It->second);
+        Sink(OpAction(It->second));
         Scan.HasKeys = true;
         Scan.EndsWithEquals = Finishes(It->second);
         return true;
     }
+    return TTokenSplitter(Token, Chars, Sink, Scan).Run();
+}
+
+bool ParseKeyToken(std::string_view Token, const TNumberChars& Chars,
+                   std::vector<TKeyAction>& Actions, TTokenScan& Scan) {
     std::vector<TKeyAction> Split;
-    if (!TTokenSplitter(Token, Chars, Split, Scan).Run()) return false;
+    if (!ForEachKey(
+            Token, Chars, [&](TKeyAction&& A) { Split.push_back(std::move(A)); }, Scan))
+        return false;
     for (auto& A : Split)
         Actions.push_back(std::move(A));
     return true;

@@ -33,6 +33,15 @@ struct TTokenScan {
     bool EndsWithEquals = false; // its last key is "=" or "calc"
 };
 
+// Receives each key of a token as it is split off.
+using TKeySink = std::function<void(TKeyAction&&)>;
+
+// Gives Sink the keys of one token in order, holding none of them, so a token of any length is
+// split in constant memory; returns false at the first byte that is no key (Sink has had the
+// keys before it). A sink that ignores its keys makes this a check.
+bool ForEachKey(std::string_view Token, const TNumberChars& Chars, const TKeySink& Sink,
+                TTokenScan& Scan);
+
 // Appends the actions of one token; returns false (appending nothing) for a token that cannot be
 // split into keys completely or has a malformed argument.
 bool ParseKeyToken(std::string_view Token, std::vector<TKeyAction>& Actions);

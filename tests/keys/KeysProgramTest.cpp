@@ -4,9 +4,12 @@
 #include <array>
 #include <clocale>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +117,56 @@ TEST(KeysProgram, ManySignsTakeLinearTime) {
     }
     EXPECT_EQ(RunProgram("< " + Path).Out, "0.00\n");
     std::remove(Path.c_str());
+}
+
+// The peak resident memory in kilobytes of the program reading Input on standard input, with
+// its output thrown away; -1 when it could not be run or did not end well. The child's peak
+// starts from this process's size at the fork, so runs compare with runs, not with a number.
+long PeakMemoryKb(const std::string& Input, const char* Option) {
+    const std::string Path = ::testing::TempDir() + "vekcalc-keys-memory.txt";
+    std::ofstream(Path) << Input;
+    const pid_t Child = fork();
+    if (Child == 0) {
+        const int In = open(Path.c_str(), O_RDONLY);
+        const int Null = open("/dev/null", O_WRONLY);
+        if (In < 0 || Null < 0 || dup2(In, 0) < 0 || dup2(Null, 1) < 0) _exit(127);
+        execl(VEKCALC_KEYS_PATH, VEKCALC_KEYS_PATH, Option, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int Status = 0;
+    rusage Usage{};
+    const bool Ended = Child > 0 && wait4(Child, &Status, 0, &Usage) == Child;
+    std::remove(Path.c_str());
+    return Ended && WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? Usage.ru_maxrss : -1;
+}
+
+std::string Repeated(std::string_view Text, int Count) {
+    std::string Out;
+    for (int I = 0; I < Count; ++I)
+        Out += Text;
+    return Out;
+}
+
+// A filter over standard input keeps nothing of what it printed: four times the lines, or a
+// token four times as long, take about the memory of one (a line of "1+1=" once kept some 265
+// bytes for good, and a long token about 95 bytes for each of its bytes).
+TEST(KeysProgram, MemoryStaysBoundedByTheLongestLine) {
+    constexpr int Lines = 25000;
+    constexpr int Terms = 100000;
+    constexpr long MarginKb = 4 * 1024;
+    // The display alone keeps less than either of these.
+    for (const char* Option : {"--trail", "--json"}) {
+        SCOPED_TRACE(Option);
+        const long Few = PeakMemoryKb(Repeated("1+1=\n", Lines), Option);
+        const long Many = PeakMemoryKb(Repeated("1+1=\n", 4 * Lines), Option);
+        ASSERT_GT(Few, 0);
+        EXPECT_LT(Many, Few + MarginKb);
+    }
+    // The line itself is held, so its own length is allowed for.
+    const long Short = PeakMemoryKb(Repeated("1+", Terms) + "1\n", "--plain");
+    const long Long = PeakMemoryKb(Repeated("1+", 4 * Terms) + "1\n", "--plain");
+    ASSERT_GT(Short, 0);
+    EXPECT_LT(Long, Short + MarginKb + 3 * 2 * 4 * Terms / 1024);
 }
 
 TEST(KeysProgram, ExitStatuses) {

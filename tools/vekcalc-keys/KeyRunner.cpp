@@ -71,9 +71,16 @@ public:
                std::ostream& Err)
         : FEngine(lumo::CreateCalcEngine()), FOutput(Options.Output), FChars(Chars), FOut(Out),
           FErr(Err) {
-        // The record a user sees: every reported line, which errors and AC do not erase.
+        // The record a user sees: every reported line, which errors and AC do not erase. Each
+        // line leaves the engine as it is written, so a session of any length runs in bounded
+        // memory; only the JSON object, whose trail comes after its display, holds the lines
+        // of one result.
         FEngine->SetOnPaperTrail([this](lumo::IVekCalcEngine* Sender) {
-            FTrail.push_back(Sender->GetLastPaperTrailLine());
+            if (FOutput == TOutputMode::Trail)
+                FOut << Sender->GetLastPaperTrailLine() << '\n';
+            else if (FOutput == TOutputMode::Json)
+                FTrail.push_back(Sender->GetLastPaperTrailLine());
+            Sender->ClearPaperTrail();
         });
         FEngine->SetOnError([this](lumo::IVekCalcEngine*) { FErrorSinceResult = true; });
         ApplyRunnerOptions(Options, *FEngine);
@@ -81,11 +88,11 @@ public:
 
     // Checks every token of a line without feeding any; on refusal Message says why.
     bool Check(std::string_view Line, std::string& Message) const {
-        std::vector<TKeyAction> Scratch;
         TTokenScan Scan;
         return ForEachToken(Line, [&](std::string_view Token) {
-            Scratch.clear();
-            if (ParseKeyToken(Token, FChars, Scratch, Scan)) return true;
+            if (ForEachKey(
+                    Token, FChars, [](TKeyAction&&) {}, Scan))
+                return true;
             Message = RefusalMessage(Token, Scan.BadOffset);
             return false;
         });
@@ -97,19 +104,16 @@ public:
         bool Finished = false; // the last key was "=" or "calc"
     };
 
-    // Feeds the keys of a checked line, token by token.
+    // Feeds the keys of a checked line, each as it is split off.
     void Feed(std::string_view Line, TFed& Fed) {
-        std::vector<TKeyAction> Actions;
         TTokenScan Scan;
         ForEachToken(Line, [&](std::string_view Token) {
-            Actions.clear();
-            ParseKeyToken(Token, FChars, Actions, Scan);
+            ForEachKey(
+                Token, FChars, [this](TKeyAction&& Action) { Press(Action); }, Scan);
             if (Scan.HasKeys) {
                 Fed.Keyed = true;
                 Fed.Finished = Scan.EndsWithEquals;
             }
-            for (auto& Action : Actions)
-                Press(Action);
             return true;
         });
     }
@@ -149,11 +153,7 @@ public:
         const std::string Result = Failed ? std::string(ErrorDisplay) : FEngine->GetDisplayText();
         switch (FOutput) {
         case TOutputMode::Display:
-            FOut << Result << '\n';
-            break;
-        case TOutputMode::Trail:
-            for (const auto& Line : FTrail)
-                FOut << Line << '\n';
+        case TOutputMode::Trail: // the trail's lines went out as they were written
             FOut << Result << '\n';
             break;
         case TOutputMode::Json:
