@@ -36,9 +36,16 @@ std::string TVekEntry::AddDigit(std::uint8_t Digit) {
     FText.push_back(static_cast<char>('0' + Digit));
     FSignToExponent = false;
     std::string Typed = FText;
-    if (FText.find(DecimalSeparator) == std::string::npos && ValueOrDrop() == 0)
+    // A zero mantissa collapses ("000", "0E5"), not a number that underflows: "1E-99999" typed
+    // on would otherwise start again from its last digit.
+    if (FText.find(DecimalSeparator) == std::string::npos && ValueOrDrop() == 0 &&
+        !HasNonZeroMantissa())
         FText = (!FText.empty() && FText[0] == '-') ? "-0" : "0";
     return Typed;
+}
+
+bool TVekEntry::HasNonZeroMantissa() const {
+    return FText.find_first_of("123456789") < FText.find('E');
 }
 
 namespace {

@@ -49,6 +49,9 @@ public:
     void ChangeSign();
 
 private:
+    // A digit other than 0 before the exponent mark, if any.
+    bool HasNonZeroMantissa() const;
+
     std::string FText;
     // The exponent mark was the last key; backspace does not change it.
     bool FSignToExponent = false;

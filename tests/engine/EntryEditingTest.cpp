@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"MinusRunBeforeAnExponentIsCutToTwo", "5 E + - - - -", "--5E+"},
         EditCase{"MinusZeroTakesDigits", "- 0 5", "-05"},
         EditCase{"ZeroWithAnExponentCollapses", "0 E 5", "0"},
+        // Worth zero only by underflow: the digits stay, so typing goes on.
+        EditCase{"UnderflowingNumberKeepsItsDigits", "1 E - 9 9 9 9 9", "1E-99999"},
         EditCase{"MarkOnAnEmptyEntry", "E", "E"}, EditCase{"SecondMarkIsIgnored", "1 E E", "1E"},
         EditCase{"SignAfterTheMarkIsTheExponents", "1 . 5 E -", "1.5E-"},
         EditCase{"SignAfterExponentDigitsGoesInFront", "1 E 5 -", "-1E5"},

@@ -285,6 +285,34 @@ TEST_F(KeyRunnerTest, AStepThatFailsFailsTheCalculation) {
     EXPECT_EQ(R.Status, 1);
 }
 
+// Numbers typed beyond the range fail with the reason, however many digits or exponent digits
+// they take; one below the range is zero, and a long fraction keeps its value.
+TEST_F(KeyRunnerTest, LongTypedNumbersFailBeyondTheRange) {
+    const std::string Nines(5000, '9');
+    const std::string Overflow = "vekcalc-keys: Floating point overflow\n";
+    const struct {
+        std::string Keys;
+        std::string Out;
+        std::string Err;
+    } Cases[] = {
+        {"1E99999999999999999999", "Error!\n", Overflow},
+        {Nines, "Error!\n", Overflow},
+        {"-" + Nines, "Error!\n", Overflow},
+        {Nines + "*0", "Error!\n", Overflow},
+        {"1E-99999999999999999999", "0.00\n", ""},
+        {"1E-99999+1", "1.00\n", ""},
+        {"0." + std::string(5000, '0') + "1", "0.00\n", ""},
+        {"0." + std::string(5000, '1') + "*9", "1.00\n", ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Keys.substr(0, 40));
+        const auto R = Run({C.Keys});
+        EXPECT_EQ(R.Out, C.Out);
+        EXPECT_EQ(R.Err, C.Err);
+        EXPECT_EQ(R.Status, C.Err.empty() ? 0 : 1);
+    }
+}
+
 TEST_F(KeyRunnerTest, LogarithmNamesEndingInADigitGiveWayToTheNumber) {
     // "log256" is the common logarithm of 256, not log2 of 56.
     const auto R = Run({"--plain", "--decimals", "6", "log256="});
