@@ -107,4 +107,21 @@ BENCHMARK_DEFINE_F(TrailFilled, KeyAfterLines)(benchmark::State& State) {
 }
 BENCHMARK_REGISTER_F(TrailFilled, KeyAfterLines)->Arg(1000)->Arg(1000000);
 
+// Typing "0." and range(0) ones, no handlers: the engine's own work for a digit should not grow
+// with the number typed so far, so the fitted complexity should be O(N), not O(N^2).
+void BM_EngineLongNumber(benchmark::State& State) {
+    const auto Engine = lumo::CreateCalcEngine();
+    for (auto _ : State) {
+        Engine->AllClear();
+        Engine->EnterDigit(0);
+        Engine->EnterDecimalPoint();
+        for (std::int64_t I = 0; I < State.range(0); ++I)
+            Engine->EnterDigit(1);
+        benchmark::ClobberMemory();
+    }
+    State.SetComplexityN(State.range(0));
+    State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations()) * State.range(0));
+}
+BENCHMARK(BM_EngineLongNumber)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Complexity();
+
 } // namespace
