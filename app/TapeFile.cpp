@@ -17,15 +17,18 @@ QByteArray TapeFileText(const QStringList& Lines) {
     return Text;
 }
 
-bool SaveTapeFile(const QString& Path, const QStringList& Lines, QString& Error) {
-    const QByteArray Text = TapeFileText(Lines);
+bool ReplaceFileWhole(const QString& Path, QByteArrayView Contents, QString& Error) {
     std::string Why;
     if (platform::WriteTextFileAtomically(QFile::encodeName(Path).toStdString(),
-                                          std::string_view(Text.constData(), Text.size()), Why,
+                                          std::string_view(Contents.data(), Contents.size()), Why,
                                           platform::NewFileAccess::AsUmask))
         return true;
     Error = QString::fromStdString(Why);
     return false;
+}
+
+bool SaveTapeFile(const QString& Path, const QStringList& Lines, QString& Error) {
+    return ReplaceFileWhole(Path, TapeFileText(Lines), Error);
 }
 
 } // namespace vekcalc

@@ -1,7 +1,12 @@
 #include "TapePrinter.h"
 
+#include "TapeFile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -21,6 +26,14 @@ constexpr double LineSpacingFactor = 1.2;
 
 double MmToDots(double Mm, int Dpi) {
     return Mm / 25.4 * Dpi;
+}
+
+// Whether the job goes to a file (the print dialog's "Print to File (PDF)"), not to a printer
+// or a preview, which swaps the printer's engine for its own.
+bool PrintsToPdfFile(const QPrinter& Printer) {
+    const QPaintEngine* Engine = Printer.paintEngine();
+    return !Printer.outputFileName().isEmpty() && Engine != nullptr &&
+           Engine->type() == QPaintEngine::Pdf;
 }
 
 } // namespace
@@ -134,27 +147,49 @@ void TTapePrinter::PaintPage(QPainter& Painter, int Page) const {
 }
 
 bool TTapePrinter::Print(QPrinter& Printer) {
+    if (PrintsToPdfFile(Printer)) return PrintToPdfFile(Printer);
+    return PaintJob(Printer, Printer,
+                    Printer.supportsMultipleCopies() ? 1 : std::max(1, Printer.copyCount()));
+}
+
+bool TTapePrinter::PrintToPdfFile(const QPrinter& Printer) {
+    // The PDF engine ignores failed writes: printed straight into the file, a full disk would
+    // leave it cut short with the print reported done. Made in memory, the file is written by
+    // a writer that checks every step, and replaced only once it is whole.
+    QBuffer Pdf;
+    Pdf.open(QIODevice::WriteOnly);
+    QPdfWriter Writer(&Pdf);
+    Writer.setPageLayout(Printer.pageLayout());
+    Writer.setResolution(Printer.resolution());
+    Writer.setPdfVersion(Printer.pdfVersion());
+    Writer.setTitle(Printer.docName());
+    Writer.setCreator(Printer.creator());
+    if (!PaintJob(Writer, Printer, std::max(1, Printer.copyCount()))) return false;
+    QString Ignored;
+    return ReplaceFileWhole(Printer.outputFileName(), Pdf.data(), Ignored);
+}
+
+bool TTapePrinter::PaintJob(QPagedPaintDevice& Device, const QPrinter& Job, int Copies) {
     QPainter Painter;
-    if (!Painter.begin(&Printer)) return false;
+    if (!Painter.begin(&Device)) return false;
     // The painter's origin is the corner of the printable area.
-    Layout(Printer, QRectF(0, 0, Printer.width(), Printer.height()));
+    Layout(Device, QRectF(0, 0, Device.width(), Device.height()));
 
     int From = 1;
     int To = PageCount();
-    if (Printer.printRange() == QPrinter::PageRange && Printer.fromPage() > 0) {
-        From = Printer.fromPage();
-        if (Printer.toPage() > 0) To = std::min(To, Printer.toPage());
+    if (Job.printRange() == QPrinter::PageRange && Job.fromPage() > 0) {
+        From = Job.fromPage();
+        if (Job.toPage() > 0) To = std::min(To, Job.toPage());
     }
     std::vector<int> Pages;
     for (int Page = From; Page <= To; ++Page)
         Pages.push_back(Page - 1);
-    if (Printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(Pages.begin(), Pages.end());
-    const int Copies = Printer.supportsMultipleCopies() ? 1 : std::max(1, Printer.copyCount());
+    if (Job.pageOrder() == QPrinter::LastPageFirst) std::reverse(Pages.begin(), Pages.end());
 
     bool FirstPage = true;
     for (int Copy = 0; Copy < Copies; ++Copy) {
         for (const int Page : Pages) {
-            if (!FirstPage && !Printer.newPage()) return false;
+            if (!FirstPage && !Device.newPage()) return false;
             FirstPage = false;
             PaintPage(Painter, Page);
         }

@@ -12,6 +12,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace vekcalc {
@@ -40,14 +41,20 @@ public:
     void PaintPage(QPainter& Painter, int Page) const;
 
     // Prints the whole job: the pages the printer's range asks for, in its page order, as many
-    // copies as it wants when the printer does not make them itself. False when the printer
-    // cannot be started.
+    // copies as it wants when the printer does not make them itself. A PDF file replaces the
+    // file there whole, or, when it cannot be written, leaves it as it was. False when the
+    // printer cannot be started or the file cannot be written.
     bool Print(QPrinter& Printer);
 
     // The header's date and time, as printed.
     QString PrintedText() const;
 
 private:
+    // Paints the pages Job asks for on Device, Copies times over; false when Device cannot be
+    // painted on.
+    bool PaintJob(QPagedPaintDevice& Device, const QPrinter& Job, int Copies);
+    bool PrintToPdfFile(const QPrinter& Printer);
+
     QStringList FLines;
     QFont FFont;
     QFont FHeaderFont;

@@ -1,5 +1,6 @@
 // The printed tape: where page breaks fall, a 500-line tape printed to a PDF file, the chosen
-// page range, and one page painted onto an image (kept in the build tree for a look).
+// page range, a PDF file replaced whole or not at all (also on a full disk), and one page painted
+// onto an image (kept in the build tree for a look).
 #include "TapePrinter.h"
 
 #include "CaseNames.h"
@@ -13,7 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -157,6 +167,129 @@ TEST_F(TapePrintTest, UnwritableFileFailsThePrint) {
     TTapePrinter Tape(Calculation(2), PaperFont(), Printed);
     EXPECT_FALSE(Tape.Print(Printer));
 }
+
+// A tmpfs of a few blocks mounted on a folder for the length of a test, unmounted again after.
+class SmallFilesystem {
+public:
+    explicit SmallFilesystem(std::string Folder) : FFolder(std::move(Folder)) {
+        std::filesystem::create_directory(FFolder);
+        if (::geteuid() != 0)
+            FError = "mounting a tmpfs needs root";
+        else if (::mount("tmpfs", FFolder.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+            FError = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+    ~SmallFilesystem() {
+        if (FError.empty()) ::umount2(FFolder.c_str(), MNT_DETACH);
+    }
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+    // Why the filesystem could not be mounted; empty once it is.
+    const std::string& Error() const { return FError; }
+
+    // Writes a file of Name until the filesystem has no block left.
+    void Fill(const std::string& Name) const {
+        const int Fd = ::open((FFolder + "/" + Name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(Fd, 0);
+        const std::string Block(4096, 'x');
+        while (::write(Fd, Block.data(), Block.size()) > 0) {}
+        const int Why = errno;
+        ::close(Fd);
+        ASSERT_EQ(Why, ENOSPC);
+    }
+
+private:
+    std::string FFolder;
+    std::string FError;
+};
+
+// Printing over an existing PDF file, or to a new one, under a fixed umask.
+struct FileCase {
+    const char* Name;
+    bool DiskFull;
+    mode_t OldMode; // 0: no file there yet
+    bool Prints;
+    mode_t Mode; // the file's mode afterwards
+};
+
+std::string CaseName(const FileCase& C) {
+    return C.Name;
+}
+void PrintTo(const FileCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+class TapePrintFileTest : public TapePrintTest, public ::testing::WithParamInterface<FileCase> {
+protected:
+    void TearDown() override {
+        ::umask(FOldMask);
+        Disk.reset();
+    }
+
+    std::string ReadAll(const std::string& Path) const {
+        QFile File(QString::fromStdString(Path));
+        return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : std::string();
+    }
+
+    mode_t FOldMask = ::umask(027);
+    std::optional<SmallFilesystem> Disk;
+};
+
+TEST_P(TapePrintFileTest, ReplacesTheFileWholeOrNotAtAll) {
+    const FileCase& C = GetParam();
+    std::string Sub = "roomy";
+    if (C.DiskFull) {
+        Sub = "full";
+        Disk.emplace(Folder / Sub);
+        if (!Disk->Error().empty()) GTEST_SKIP() << Disk->Error();
+    } else {
+        std::filesystem::create_directory(Folder / Sub);
+    }
+    const std::string Pdf = Sub + "/old.pdf";
+    const std::string OldText = "%PDF-1.4 an earlier tape\n";
+    if (C.OldMode != 0) {
+        QFile Old(QString::fromStdString(Folder / Pdf));
+        ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+        Old.write(OldText.data(), static_cast<qint64>(OldText.size()));
+        Old.close();
+        ASSERT_EQ(::chmod((Folder / Pdf).c_str(), C.OldMode), 0);
+    }
+    if (C.DiskFull) {
+        ASSERT_NO_FATAL_FAILURE(Disk->Fill("filler"));
+    }
+
+    QStringList Lines;
+    for (int I = 0; I < 100; ++I)
+        Lines += Calculation(2);
+    QPrinter Printer(QPrinter::HighResolution);
+    SetUpPdf(Printer, Pdf);
+    TTapePrinter Tape(Lines, PaperFont(), Printed);
+    EXPECT_EQ(Tape.Print(Printer), C.Prints);
+
+    if (C.Prints) {
+        EXPECT_EQ(PdfPages(Pdf), Tape.PageCount());
+        EXPECT_TRUE(ReadAll(Folder / Pdf).ends_with("%%EOF\n"));
+    } else {
+        EXPECT_EQ(ReadAll(Folder / Pdf), OldText);
+    }
+    struct stat Info {};
+    ASSERT_EQ(::stat((Folder / Pdf).c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, C.Mode);
+    // Nothing left over beside the file: no temporary file, whatever happened.
+    std::set<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder / Sub))
+        Names.insert(Entry.path().filename().string());
+    std::set<std::string> Expected{"old.pdf"};
+    if (C.DiskFull) Expected.insert("filler");
+    EXPECT_EQ(Names, Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TapePrintFileTest,
+    ::testing::Values(FileCase{"ReplacesTheOldFileKeepingItsMode", false, 0604, true, 0604},
+                      FileCase{"NewFileGetsTheUmaskMode", false, 0, true, 0640},
+                      // Not one block free: the print fails and the old file stays as it was.
+                      FileCase{"FullDiskKeepsTheOldFile", true, 0604, false, 0604}),
+    testsupport::CaseNamer());
 
 // Bounds of the non-white pixels within Band.
 QRect InkIn(const QImage& Image, const QRect& Band) {
