@@ -32,6 +32,9 @@ trap 'rm -rf "$Scratch"' EXIT
 Failed=0
 # Each run: corpus, target and the longest input. The settings file runs twice: short inputs
 # explore the format, long ones (up to 1 MB) the many-line paths of the reader and its index.
+# libFuzzer grows its inputs slowly from short seeds (a long run stayed under 1 KB for four
+# minutes), so a run for long inputs may use the whole length from the start and begins from
+# one more seed: its corpus joined over and over, some 256 KB of many-section text.
 for Run in engine:vekcalc_fuzz_engine_keys:4096 parse:vekcalc_fuzz_parse_text:4096 \
     settings:vekcalc_fuzz_settings_file:4096 settings:vekcalc_fuzz_settings_file:1048576; do
     Corpus="${Run%%:*}"
@@ -40,11 +43,21 @@ for Run in engine:vekcalc_fuzz_engine_keys:4096 parse:vekcalc_fuzz_parse_text:40
     MaxLen="${Rest#*:}"
     rm -rf "$Scratch/$Corpus"
     cp -r "$Source/fuzz/corpus/$Corpus" "$Scratch/$Corpus"
+    LenControl=100
+    if [ "$MaxLen" -gt 4096 ]; then
+        LenControl=0
+        Long="$Scratch/long-seed"
+        : >"$Long"
+        while [ "$(stat -c %s "$Long")" -lt 262144 ]; do
+            cat "$Scratch/$Corpus"/* >>"$Long"
+        done
+        mv "$Long" "$Scratch/$Corpus/"
+    fi
     echo "=== $Target (inputs up to $MaxLen bytes): ${Seconds}s"
     # -timeout catches a single input that hangs; the key cap in the harness keeps honest
     # inputs far below it.
     if "$Build/bin/$Target" "$Scratch/$Corpus" \
-        -max_total_time="$Seconds" -max_len="$MaxLen" -timeout=10 \
+        -max_total_time="$Seconds" -max_len="$MaxLen" -len_control="$LenControl" -timeout=10 \
         -artifact_prefix="$Artifacts/$Target-" -print_final_stats=1; then
         echo "=== $Target: no crash"
     else
