@@ -44,6 +44,7 @@ bool TVekResultHistory::Fail(std::string Message) {
 
 std::optional<QStringList> TVekResultHistory::ReadEntries(const std::string& IniFile,
                                                           std::string& Error) const {
+    if (IniFile.empty()) return QStringList();
     const platform::TextFileContents Contents = platform::ReadTextFile(IniFile);
     if (Contents.State == platform::TextFileState::Failed) {
         Error = Contents.Error;
@@ -79,8 +80,9 @@ QStringList TVekResultHistory::Merged(const QStringList& Mine, const QStringList
         if (!Known.contains(Entry)) Take(Entry);
     for (const QString& Entry : OnDisk)
         if (!Known.contains(Entry)) Take(Entry);
+    // An older result the file no longer holds was cleared or pushed out by the other window.
     for (const QString& Entry : Mine)
-        Take(Entry);
+        if (OnDisk.contains(Entry)) Take(Entry);
     return Result;
 }
 
@@ -93,6 +95,7 @@ void TVekResultHistory::MergeFile(const std::string& IniFile) {
 }
 
 bool TVekResultHistory::Save(const std::string& IniFile) {
+    if (IniFile.empty()) return true;
     const platform::TextFileContents Contents = platform::ReadTextFile(IniFile);
     // Rewriting a file that could not be read would throw its other sections away.
     if (Contents.State == platform::TextFileState::Failed) return Fail(Contents.Error);

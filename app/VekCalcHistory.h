@@ -40,6 +40,9 @@ public:
     using TChangeEvent = std::function<void()>;
     void SetOnChange(TChangeEvent Value) { FOnChange = std::move(Value); }
 
+    // An empty IniFile stands for no file: Load gives no entries, and Save and MergeFile do
+    // nothing, all without failing.
+    //
     // Replaces the entries with keys H0, H1... of the section, up to the first missing or
     // empty one. A missing file gives no entries and succeeds; a file that cannot be read gives
     // no entries and false (LastError says why).
@@ -56,8 +59,8 @@ public:
     // a file that cannot be read is left to Save to report.
     void MergeFile(const std::string& IniFile);
     // Mine merged with OnDisk, Known being the file as Mine last matched it: results new here
-    // first, then results new in the file, then the older results as Mine still holds them
-    // (one cleared or pushed out here stays out). No repeats, MaxEntries at most.
+    // first, then results new in the file, then the older results both still hold (one cleared
+    // or pushed out in either window stays out). No repeats, MaxEntries at most.
     static QStringList Merged(const QStringList& Mine, const QStringList& Known,
                               const QStringList& OnDisk);
 

@@ -602,9 +602,10 @@ TEST_F(CalcWindowTrayHostTest, WindowInAVanishedTrayComesBackAndTheIconReturnsWi
 
 TEST_F(CalcWindowTest, ResultsAnotherWindowSavedMeanwhileAreKept) {
     Type("111+1=");
-    // A separate window of the same user ends first and writes its history.
+    // A separate window of the same user ends first and writes its history over ours (a
+    // result it no longer holds would count as cleared there).
     std::filesystem::create_directories(Config.Path() + "/VekCalc");
-    std::ofstream(ConfigFile("-alt.cfg")) << "[VekCalcForm.MRUList]\nH0=224.00\n";
+    std::ofstream(ConfigFile("-alt.cfg")) << "[VekCalcForm.MRUList]\nH0=224.00\nH1=112.00\n";
     Stop();
     Start();
     // 112 was saved when it came; the other window's 224 came later, so it is the newest.

@@ -280,8 +280,11 @@ const MergeCase MergeCases[] = {
     {"ClearedHereKeepsOnlyTheirNewOnes", {}, {"1", "2"}, {"3", "1", "2"}, {"3"}},
     // The same result in both windows is listed once.
     {"SameResultInBoth", {"5", "1"}, {"1"}, {"5", "1"}, {"5", "1"}},
-    // The other window cleared its list: this window's entries are its own to keep.
-    {"ClearedThere", {"4", "1"}, {"1"}, {}, {"4", "1"}},
+    // The other window cleared its list: only what this window added since stays.
+    {"ClearedThere", {"4", "1"}, {"1"}, {}, {"4"}},
+    // The other window pushed old results out, or cleared and calculated again.
+    {"PushedOutThere", {"1", "2", "3"}, {"1", "2", "3"}, {"9", "1", "2"}, {"9", "1", "2"}},
+    {"ClearedThereThenAdded", {"5", "1", "2"}, {"1", "2"}, {"8"}, {"5", "8"}},
 };
 
 class HistoryMergeTest : public ::testing::TestWithParam<MergeCase> {};
@@ -318,6 +321,24 @@ TEST_F(HistoryFileTest, TwoWindowsOnOneFileBothKeepTheirResults) {
     ASSERT_TRUE(B.Save(File));
     ASSERT_TRUE(Loaded.Load(File));
     EXPECT_EQ(Loaded.Entries(), QStringList{"9"});
+}
+
+TEST_F(HistoryFileTest, ClearListInOneWindowStaysClearedWhenTheOtherCalculates) {
+    WriteFile(File, "[VekCalcForm.MRUList]\nH0=2\nH1=1\n");
+    TVekResultHistory A, B;
+    ASSERT_TRUE(A.Load(File));
+    ASSERT_TRUE(B.Load(File));
+    A.Clear();
+    A.MergeFile(File);
+    ASSERT_TRUE(A.Save(File)) << A.LastError();
+    B.Add("3");
+    B.MergeFile(File);
+    ASSERT_TRUE(B.Save(File)) << B.LastError();
+
+    TVekResultHistory Loaded;
+    ASSERT_TRUE(Loaded.Load(File));
+    EXPECT_EQ(Loaded.Entries(), QStringList{"3"});
+    EXPECT_EQ(B.Entries(), QStringList{"3"});
 }
 
 TEST_F(HistoryFileTest, TextThatIsNoResultIsNeitherAddedNorLoadedNorMerged) {
