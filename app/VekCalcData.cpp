@@ -70,19 +70,28 @@ void TVekCalcDM::DataModuleCreate() {
         ConfigFolder = AppData.empty() ? ExecutableFolder() : AppData + "VekCalc/";
         // Every missing level is created, private like the files: on a fresh account even
         // ~/.config may not exist yet. A failure shows when the settings cannot be saved.
-        platform::CreateFolderPath(ConfigFolder, ConfigFolderError);
-        // Left by a save that was killed midway; a minute old, no running save still owns them.
-        platform::RemoveStaleTemporaryFiles(ConfigFolder, std::chrono::minutes(1));
-
+        if (platform::CreateFolderPath(ConfigFolder, ConfigFolderError))
+            ConfigFolderRefused = !platform::IsOwnFolder(
+                ConfigFolder, platform::FolderSharing::ReadableByOthers, ConfigFolderError);
         ConfigUser = lumo::LoginUserName();
         if (ConfigUser.empty()) ConfigUser = RegisteredOwner();
         if (ConfigUser.empty()) ConfigUser = "vek";
     }
-    RegCtrl.IniFile = ConfigFolder + ConfigUser + "-alt.cfg";
+    const std::string SettingsName = ConfigUser + ".cfg";
+    const std::string HistoryName = ConfigUser + "-alt.cfg";
+    SettingsFile = ConfigFolder + SettingsName;
+    // Files in a folder another user can change are neither read nor written: a link there
+    // would have our settings written into whatever file it points to.
+    if (ConfigFolderRefused) return;
+    // Left by a save of ours that was killed midway; a minute old, no running save still owns
+    // them. Only those of our two files go: the folder may be shared (the executable's).
+    platform::RemoveStaleTemporaryFiles(ConfigFolder, {SettingsName, HistoryName},
+                                        std::chrono::minutes(1));
+    RegCtrl.IniFile = ConfigFolder + HistoryName;
     // The folder comes from the environment and the name from the account: both are used as
     // they are, with nothing in them taken for a macro.
     StoreCtrl.SetIniFileLiteral(true);
-    StoreCtrl.SetIniFile(ConfigFolder + ConfigUser + ".cfg");
+    StoreCtrl.SetIniFile(SettingsFile);
 }
 
 void TVekCalcDM::SyncGroupColorSet() {
@@ -96,7 +105,11 @@ void TVekCalcDM::SyncGroupColorSet() {
 }
 
 bool TVekCalcDM::FlushSettings() {
-    return StoreCtrl.Flush();
+    return !ConfigFolderRefused && StoreCtrl.Flush();
+}
+
+std::string TVekCalcDM::SettingsError() const {
+    return ConfigFolderRefused ? "its folder is not safe to write to" : StoreCtrl.LastError();
 }
 
 } // namespace vekcalc

@@ -38,15 +38,22 @@ public:
     // Makes GrpUICtrl's colour set follow UICtrl's (called after every use of the options).
     void SyncGroupColorSet();
 
-    // Writes the settings file now; false when it could not be written (the reason is in
-    // StoreCtrl.LastError()).
+    // Writes the settings file now; false when it could not be written (SettingsError says
+    // why).
     bool FlushSettings();
+    std::string SettingsError() const;
 
+    // The settings file, named in messages even when the store is kept from it.
+    std::string SettingsFile;
+    // The history file; empty when the folder is refused.
     TVekIniLink RegCtrl;
     // Why the history could not be saved at the end of the run; empty when it was.
     std::string HistoryError;
-    // Why the configuration folder could not be created; empty when it exists.
+    // Why the configuration folder could not be created or is refused; empty when it is used.
     std::string ConfigFolderError;
+    // The folder belongs to another user or others may write into it: the settings are the
+    // defaults and nothing is read from or written to it.
+    bool ConfigFolderRefused = false;
     TVekGlyphList NewBmps;
     lumo::TVekUICtrl UICtrl;
     lumo::TVekUICtrl GrpUICtrl;

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
         Result = QApplication::exec();
         // Leaving this block destroys the window, which hands every setting to the store.
     }
+    // A launch from now on would find no window to show: it opens its own.
+    Instance.Release();
     // Settings that cannot be written are never lost silently.
     QString Problems;
     if (!DataModule.HistoryError.empty())
@@ -51,8 +53,8 @@ int main(int argc, char** argv) {
                     QString::fromStdString(DataModule.HistoryError) + "\n";
     if (!DataModule.FlushSettings())
         Problems += "The settings could not be saved to " +
-                    QString::fromStdString(DataModule.StoreCtrl.IniFile()) + ": " +
-                    QString::fromStdString(DataModule.StoreCtrl.LastError()) + "\n";
+                    QString::fromStdString(DataModule.SettingsFile) + ": " +
+                    QString::fromStdString(DataModule.SettingsError()) + "\n";
     if (!Problems.isEmpty() && !DataModule.ConfigFolderError.empty())
         Problems += QString::fromStdString(DataModule.ConfigFolderError) + "\n";
     if (!Problems.isEmpty()) {

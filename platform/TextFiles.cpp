@@ -19,6 +19,8 @@ constexpr int MaxLinkHops = 40;
 
 constexpr std::string_view TempMarker = ".tmp-";
 constexpr std::size_t TempSuffixLength = 6; // the XXXXXX of mkostemp
+// Leaves room for the marker and suffix within the longest file name a folder accepts.
+constexpr std::size_t MaxTempBaseLength = 200;
 
 std::string ErrnoText(int Error) {
     return std::error_code(Error, std::generic_category()).message();
@@ -103,11 +105,12 @@ bool LockedByOwner(const std::string& Path, const struct stat& Info) {
     return ::geteuid() != 0 && ::access(Path.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
-bool IsOurTemporaryName(std::string_view Name) {
-    if (Name.size() < 2 + TempMarker.size() + TempSuffixLength || Name.front() != '.') return false;
-    const std::size_t Marker = Name.size() - TempSuffixLength - TempMarker.size();
-    if (Name.substr(Marker, TempMarker.size()) != TempMarker) return false;
-    for (const char C : Name.substr(Name.size() - TempSuffixLength))
+// True for ".<Target>.tmp-XXXXXX", the name WriteTextFileAtomically gives its temporary file.
+bool IsTemporaryNameOf(std::string_view Name, std::string_view Target) {
+    const std::string Prefix =
+        "." + std::string(Target.substr(0, MaxTempBaseLength)) + std::string(TempMarker);
+    if (Name.size() != Prefix.size() + TempSuffixLength || !Name.starts_with(Prefix)) return false;
+    for (const char C : Name.substr(Prefix.size()))
         if (!((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9')))
             return false;
     return true;
@@ -195,9 +198,9 @@ bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std
     }
 
     const std::string Folder = FolderOf(Target);
-    // Leaves room for the suffix within the longest file name a folder accepts.
     std::string Template = (Folder == "/" ? std::string() : Folder) + "/." +
-                           BaseNameOf(Target).substr(0, 200) + std::string(TempMarker) + "XXXXXX";
+                           BaseNameOf(Target).substr(0, MaxTempBaseLength) +
+                           std::string(TempMarker) + "XXXXXX";
     const int Fd = ::mkostemp(Template.data(), O_CLOEXEC);
     if (Fd < 0) {
         const int Why = errno;
@@ -254,7 +257,27 @@ bool CreateFolderPath(const std::string& Path) {
     return CreateFolderPath(Path, Ignored);
 }
 
-void RemoveStaleTemporaryFiles(const std::string& Folder, std::chrono::seconds MinAge) {
+bool IsOwnFolder(const std::string& Path, FolderSharing Sharing, std::string& Error) {
+    struct stat Info {};
+    if (::stat(Path.c_str(), &Info) != 0) {
+        Error = "Cannot use the folder " + Quoted(Path) + ": " + ErrnoText(errno);
+        return false;
+    }
+    const mode_t Shut = Sharing == FolderSharing::OwnerOnly ? 077 : 022;
+    if (!S_ISDIR(Info.st_mode))
+        Error = "it is not a folder";
+    else if (Info.st_uid != ::geteuid())
+        Error = "it belongs to another user";
+    else if ((Info.st_mode & Shut) != 0)
+        Error = Shut == 022 ? "others may write into it" : "others may enter it";
+    else
+        return true;
+    Error = "Will not use the folder " + Quoted(Path) + ": " + Error;
+    return false;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& Folder, const std::vector<std::string>& Targets,
+                               std::chrono::seconds MinAge) {
     const int FolderFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (FolderFd < 0) return;
     DIR* Dir = ::fdopendir(FolderFd);
@@ -264,7 +287,10 @@ void RemoveStaleTemporaryFiles(const std::string& Folder, std::chrono::seconds M
     }
     const std::time_t Now = std::time(nullptr);
     while (const dirent* Entry = ::readdir(Dir)) {
-        if (!IsOurTemporaryName(Entry->d_name)) continue;
+        const auto Ours = [Entry](const std::string& Target) {
+            return IsTemporaryNameOf(Entry->d_name, Target);
+        };
+        if (std::none_of(Targets.begin(), Targets.end(), Ours)) continue;
         struct stat Info {};
         // Not following links: only a plain file of ours in this very folder goes.
         if (::fstatat(FolderFd, Entry->d_name, &Info, AT_SYMLINK_NOFOLLOW) != 0) continue;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -43,9 +44,19 @@ bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std
 bool CreateFolderPath(const std::string& Path, std::string& Error);
 bool CreateFolderPath(const std::string& Path);
 
+// Who besides the owner a folder of ours may let in: others may read a settings folder, as the
+// user chose, but a socket's folder is the owner's alone.
+enum class FolderSharing { ReadableByOthers, OwnerOnly };
+// True when Path is a folder owned by this user that nobody else can write into (with
+// OwnerOnly: nor read or enter). Otherwise Error says why: another user could put files or
+// links there and have ours written through them.
+bool IsOwnFolder(const std::string& Path, FolderSharing Sharing, std::string& Error);
+
 // Removes the temporary files WriteTextFileAtomically leaves behind when it is killed midway
-// (".<name>.tmp-XXXXXX", owned by this user) from Folder, when they are older than MinAge. Other
-// files and subfolders are never touched.
-void RemoveStaleTemporaryFiles(const std::string& Folder, std::chrono::seconds MinAge);
+// while writing one of Targets (".<target>.tmp-XXXXXX", owned by this user) from Folder, when
+// they are older than MinAge. Other files, another program's among them, and subfolders are
+// never touched.
+void RemoveStaleTemporaryFiles(const std::string& Folder, const std::vector<std::string>& Targets,
+                               std::chrono::seconds MinAge);
 
 } // namespace platform

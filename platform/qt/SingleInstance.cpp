@@ -6,6 +6,13 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "TextFiles.h"
+#include "XdgFolders.h"
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 Q_LOGGING_CATEGORY(InstanceLog, "vekcalc.instance", QtWarningMsg)
@@ -20,10 +27,26 @@ constexpr int ReplyTimeoutMs = 3000;
 // Two launches at once: the second waits for the first to be listening.
 constexpr int LockTimeoutMs = 5000;
 
+// The session's runtime folder, or one of our own when it has none: Qt then answers "" (its
+// fallback folder may be missing, or another user's), and the socket would go to "/". Empty
+// when no private folder can be had.
+QString RuntimeFolder() {
+    // Qt checks the session's folder's owner and permissions.
+    const QString Session = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!Session.isEmpty()) return Session;
+    const std::string Own = TempFolder() + "/vekcalc-" + std::to_string(::geteuid());
+    ::mkdir(Own.c_str(), S_IRWXU);
+    std::string Error;
+    if (!IsOwnFolder(Own, FolderSharing::OwnerOnly, Error)) {
+        qCWarning(InstanceLog) << "no private runtime folder;" << Error.c_str();
+        return {};
+    }
+    return QString::fromStdString(Own);
+}
+
 QString ServerNameFor(const QString& Scope) {
-    // Qt checks the folder's owner and permissions, and makes a private one when the session
-    // has none.
-    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString Folder = RuntimeFolder();
+    if (Folder.isEmpty()) return {};
     const QByteArray Hash =
         QCryptographicHash::hash(Scope.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return Folder + "/vekcalc-" + QString::fromLatin1(Hash);
@@ -37,6 +60,7 @@ SingleInstance::SingleInstance(const QString& Scope, QObject* Parent)
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Role SingleInstance::Claim(bool Separate) {
+    if (FServerName.isEmpty()) return Role::Separate;
     // Finding no one and starting to listen is one step for concurrent launches.
     QLockFile Lock(FServerName + ".lock");
     if (!Lock.tryLock(LockTimeoutMs))
@@ -81,6 +105,15 @@ bool SingleInstance::Listen() {
     connect(FServer, &QLocalServer::newConnection, this, [this] { AcceptConnections(); });
     qCInfo(InstanceLog) << "listening on" << FServerName;
     return true;
+}
+
+void SingleInstance::Release() {
+    if (FServer == nullptr) return;
+    // Closing removes the socket file too.
+    FServer->close();
+    delete FServer;
+    FServer = nullptr;
+    qCInfo(InstanceLog) << "no longer taking launches";
 }
 
 void SingleInstance::AcceptConnections() {

@@ -38,7 +38,13 @@ public:
     // window.
     Role Claim(bool Separate = false);
 
-    // The socket's full path: in XDG_RUNTIME_DIR (or Qt's private per-user fallback folder).
+    // Stops answering later launches, which then open a window of their own: called when the
+    // window is gone, before anything (a message) that may keep the process a while.
+    void Release();
+
+    // The socket's full path: in XDG_RUNTIME_DIR, else in Qt's private per-user fallback
+    // folder, else in a private folder of ours in the temporary folder. Empty when none is
+    // private: every launch then runs on its own.
     QString ServerName() const { return FServerName; }
 
 signals:

@@ -9,7 +9,10 @@
 #include <QScreen>
 
 #include <chrono>
+#include <iostream>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,13 +172,64 @@ TEST_F(CalcWindowStoreTest, StaleTemporaryFilesGoAtStartUpFromTheSettingsFolderO
     const auto Old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
     const std::string Ours = Config.Path() + "/VekCalc/." + vekcalc::ConfigUser + ".cfg.tmp-Ab12Cd";
     const std::string Elsewhere = Config.Path() + "/.other.cfg.tmp-Ab12Cd";
-    for (const std::string& Path : {Ours, Elsewhere}) {
+    // Another program's save in the same folder is not ours to end.
+    const std::string Foreign = Config.Path() + "/VekCalc/.other.cfg.tmp-Ab12Cd";
+    for (const std::string& Path : {Ours, Elsewhere, Foreign}) {
         storetest::WriteFile(Path, "[Properties]\nDeci");
         std::filesystem::last_write_time(Path, Old);
     }
     Start();
     EXPECT_FALSE(std::filesystem::exists(Ours));
     EXPECT_TRUE(std::filesystem::exists(Elsewhere));
+    EXPECT_TRUE(std::filesystem::exists(Foreign));
+}
+
+// A settings folder another user could have put links into, as ssh refuses its own folder.
+TEST_F(CalcWindowStoreTest, SettingsFolderOthersCanChangeIsNeitherReadNorWritten) {
+    struct Case {
+        const char* Name;
+        std::function<bool(const std::string&)> Spoil; // false: cannot be set up here
+        const char* Why;
+    };
+    const Case Cases[] = {
+        {"writable by others",
+         [](const std::string& Folder) { return chmod(Folder.c_str(), 0777) == 0; },
+         "others may write into it"},
+        // Only root can give a folder away.
+        {"owned by another user",
+         [](const std::string& Folder) {
+             const passwd* Nobody = getpwnam("nobody");
+             return geteuid() == 0 && Nobody != nullptr &&
+                    chown(Folder.c_str(), Nobody->pw_uid, Nobody->pw_gid) == 0;
+         },
+         "belongs to another user"},
+    };
+    Stop();
+    const std::string Folder = Config.Path() + "/VekCalc";
+    const std::string Victim = Config.Path() + "/important.txt";
+    const std::string VictimText = "[VekCalcForm.MRUList]\nH0=5.00\n";
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directory(Folder);
+        storetest::WriteFile(Victim, VictimText);
+        std::filesystem::create_symlink(Victim, ConfigFile(".cfg"));
+        std::filesystem::create_symlink(Victim, ConfigFile("-alt.cfg"));
+        if (!C.Spoil(Folder)) {
+            std::cout << "[  SKIPPED ] " << C.Name << ": needs root to give a folder away\n";
+            continue;
+        }
+        Start();
+        EXPECT_EQ(History(), Lines{}); // the defaults: nothing read through the link
+        Type("1+1=");
+        Form.reset();
+        EXPECT_FALSE(DM->FlushSettings());
+        EXPECT_NE(DM->ConfigFolderError.find(C.Why), std::string::npos) << DM->ConfigFolderError;
+        DM.reset();
+        EXPECT_EQ(ReadFile(Victim), VictimText);
+    }
+    std::filesystem::remove_all(Folder);
+    Start();
 }
 
 TEST_F(CalcWindowStoreTest, EnvironmentFoldersAreTakenLiterallyAndMadePrivate) {

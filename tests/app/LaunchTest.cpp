@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <pwd.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +60,8 @@ public:
         FProcess.terminate();
         return Finish();
     }
+    // Sends the session's request to end, without waiting.
+    void AskToEnd() { FProcess.terminate(); }
     // Ends it as a crash would: nothing is cleaned up.
     void Crash() {
         FProcess.kill();
@@ -139,6 +145,53 @@ TEST_F(LaunchTest, NewInstanceOpensAWindowOfItsOwn) {
     EXPECT_EQ(Later->Finish(), 0);
     EXPECT_TRUE(First->WaitForLog(Shown)) << First->Log().toStdString();
     EXPECT_EQ(First->Terminate(), 0);
+}
+
+TEST_F(LaunchTest, LaunchWhileTheExitMessageShowsOpensAWindowOfItsOwn) {
+    // The settings folder is a file: nothing can be saved, so the exit message comes.
+    std::ofstream(Config / "VekCalc") << "not a folder";
+    auto Ending = Start();
+    ASSERT_TRUE(Ending->WaitForLog(Listening)) << Ending->Log().toStdString();
+    Ending->AskToEnd();
+    ASSERT_TRUE(Ending->WaitForLog("could not be saved")) << Ending->Log().toStdString();
+
+    auto Next = Start();
+    ASSERT_TRUE(Next->WaitForLog(Listening)) << Next->Log().toStdString();
+    EXPECT_TRUE(Next->Running());
+    EXPECT_FALSE(Next->Log().contains(HandedOver)) << Next->Log().toStdString();
+    // Both would wait for their message boxes now.
+    Ending->Crash();
+    Next->Crash();
+}
+
+TEST_F(LaunchTest, WithoutARuntimeFolderTheSocketGoesToAPrivateFolderOfOurs) {
+    testsupport::ScratchFolder Temp;
+    QProcessEnvironment Env = Environment();
+    Env.remove("XDG_RUNTIME_DIR");
+    Env.insert("TMPDIR", QString::fromStdString(Temp.Path()));
+    // Qt's own fallback folder cannot be made: a file has its name. Qt then answers no folder.
+    std::ofstream(Temp / ("runtime-" + std::string(getpwuid(geteuid())->pw_name))) << "taken";
+    const std::string Own = Temp / ("vekcalc-" + std::to_string(geteuid()));
+
+    Launch First(Env, {});
+    ASSERT_TRUE(First.WaitForLog(Listening)) << First.Log().toStdString();
+    EXPECT_TRUE(First.Log().contains(Listening + " \"" + QString::fromStdString(Own) + "/"))
+        << First.Log().toStdString();
+    struct stat Info {};
+    ASSERT_EQ(stat(Own.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0700u);
+    Launch Second(Env, {});
+    EXPECT_EQ(Second.Finish(), 0);
+    EXPECT_TRUE(Second.Log().contains(HandedOver)) << Second.Log().toStdString();
+    EXPECT_EQ(First.Terminate(), 0);
+
+    // A folder others may enter is not used: the launch runs on its own.
+    chmod(Own.c_str(), 0777);
+    Launch Open(Env, {});
+    ASSERT_TRUE(Open.WaitForLog("no private runtime folder")) << Open.Log().toStdString();
+    EXPECT_TRUE(Open.Running());
+    EXPECT_FALSE(Open.Log().contains(Listening)) << Open.Log().toStdString();
+    EXPECT_EQ(Open.Terminate(), 0);
 }
 
 // --help and --version print and end without a window system: with no display to connect to,

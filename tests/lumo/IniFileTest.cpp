@@ -593,7 +593,7 @@ TEST_F(IniFileTest, LinksAreWrittenThroughToTheirTarget) {
               platform::TextFileState::Missing);
 }
 
-TEST_F(IniFileTest, StaleTemporaryFilesOfOurPatternAreRemoved) {
+TEST_F(IniFileTest, StaleTemporaryFilesOfOurFilesAreRemoved) {
     const auto Age = [&](const std::string& Name, std::chrono::seconds Seconds) {
         WriteFile(Dir / Name, "partial");
         const auto When = std::filesystem::file_time_type::clock::now() - Seconds;
@@ -603,16 +603,21 @@ TEST_F(IniFileTest, StaleTemporaryFilesOfOurPatternAreRemoved) {
     Age(".jo.cfg.tmp-a1B2c3", seconds(120));     // killed during a save: goes
     Age(".jo-alt.cfg.tmp-Zz9yX8", seconds(600)); // goes
     Age(".jo.cfg.tmp-q1w2e3", seconds(5));       // a save that may still be running: stays
+    Age(".bashrc.tmp-a1B2c3", seconds(600));     // another program's: stays
+    Age(".xjo.cfg.tmp-a1B2c3", seconds(600));    // another file's: stays
     Age("jo.cfg.tmp-a1B2c3", seconds(600));      // not hidden: not ours
     Age(".jo.cfg.tmp-a1B2", seconds(600));       // not our suffix
     Age("jo.cfg", seconds(600));
-    std::filesystem::create_directory(Dir / ".dir.tmp-abcdef");
-    std::filesystem::create_symlink(Dir / "jo.cfg", Dir / ".link.tmp-abcdef");
+    std::filesystem::create_directory(Dir / ".jo.cfg.tmp-abcdef");
+    std::filesystem::create_symlink(Dir / "jo.cfg", Dir / ".jo-alt.cfg.tmp-abcdef");
 
-    platform::RemoveStaleTemporaryFiles(Dir.Path(), std::chrono::minutes(1));
-    EXPECT_EQ(FolderEntries(Dir.Path()),
-              (std::vector<std::string>{".dir.tmp-abcdef", ".jo.cfg.tmp-a1B2", ".jo.cfg.tmp-q1w2e3",
-                                        ".link.tmp-abcdef", "jo.cfg", "jo.cfg.tmp-a1B2c3"}));
+    platform::RemoveStaleTemporaryFiles(Dir.Path(), {"jo.cfg", "jo-alt.cfg"},
+                                        std::chrono::minutes(1));
+    EXPECT_EQ(
+        FolderEntries(Dir.Path()),
+        (std::vector<std::string>{".bashrc.tmp-a1B2c3", ".jo-alt.cfg.tmp-abcdef",
+                                  ".jo.cfg.tmp-a1B2", ".jo.cfg.tmp-abcdef", ".jo.cfg.tmp-q1w2e3",
+                                  ".xjo.cfg.tmp-a1B2c3", "jo.cfg", "jo.cfg.tmp-a1B2c3"}));
 }
 
 TEST_F(IniFileTest, FolderCreationIsPrivateAndNamesWhatIsInTheWay) {
