@@ -80,8 +80,25 @@ void TVekCalcEngine::ResetModifiers() {
 }
 
 void TVekCalcEngine::SetDisplayText(const std::string& Text) {
-    FDisplay = FThousandSeparators ? GroupFloatDigits(Text, FLakhGrouping) : Text;
+    FDisplay = Text;
+    FDisplayGrouped = FThousandSeparators;
+    FDisplayLakh = FLakhGrouping;
+    FShownValid = false;
+    FDisplayEntryEdits = NoEntryShown;
     Fire(FOnDisplayChange);
+}
+
+void TVekCalcEngine::ShowEntry() {
+    SetDisplayText(FEntry.Text());
+    FDisplayEntryEdits = FEntry.Edits();
+}
+
+std::string TVekCalcEngine::GetDisplayText() const {
+    if (!FShownValid) {
+        FShownDisplay = FDisplayGrouped ? GroupFloatDigits(FDisplay, FDisplayLakh) : FDisplay;
+        FShownValid = true;
+    }
+    return FShownDisplay;
 }
 
 std::string TVekCalcEngine::FormatValue(Extended X) const {
@@ -133,7 +150,7 @@ void TVekCalcEngine::StartAfterResult() {
 void TVekCalcEngine::AppendSign(char Sign) {
     StartAfterResult();
     FEntry.AddSign(Sign);
-    SetDisplayText(FEntry.Text());
+    ShowEntry();
     ResetModifiers();
     FLastKey = Sign;
 }
@@ -189,7 +206,20 @@ Extended TVekCalcEngine::GetValue() {
 void TVekCalcEngine::EnterDigit(std::uint8_t Digit) {
     if (Digit > 9) return;
     StartAfterResult();
-    SetDisplayText(FEntry.AddDigit(Digit));
+    const bool Shown = FDisplayEntryEdits == FEntry.Edits() &&
+                       FDisplayGrouped == FThousandSeparators && FDisplayLakh == FLakhGrouping;
+    const std::string& Typed = FEntry.AddDigit(Digit);
+    if (&Typed != &FEntry.Text()) {
+        SetDisplayText(Typed); // the entry collapsed; the display keeps what was typed
+    } else if (Shown && Typed.size() == FDisplay.size() + 1) {
+        // The digit went on the end of the text shown (not over a lone zero).
+        FDisplay.push_back(Typed.back());
+        FShownValid = false;
+        FDisplayEntryEdits = FEntry.Edits();
+        Fire(FOnDisplayChange);
+    } else {
+        ShowEntry();
+    }
     ResetModifiers();
     FLastKey = static_cast<char>('0' + Digit);
 }
@@ -198,32 +228,32 @@ void TVekCalcEngine::EnterDecimalPoint() {
     FLastKey = '.';
     FEntry.AddDecimalPoint();
     ResetModifiers();
-    SetDisplayText(FEntry.Text());
+    ShowEntry();
 }
 
 void TVekCalcEngine::EnterThousandSeparator() {
     FLastKey = ',';
     FEntry.AddThousandSeparator();
     ResetModifiers();
-    SetDisplayText(FEntry.Text());
+    ShowEntry();
 }
 
 void TVekCalcEngine::EnterExponent() {
     if (!FEntry.AddExponentMark()) return;
-    SetDisplayText(FEntry.Text());
+    ShowEntry();
     ResetModifiers();
     FLastKey = 'E';
 }
 
 void TVekCalcEngine::BackSpace() {
-    if (FEntry.DropLast()) SetDisplayText(FEntry.Text());
+    if (FEntry.DropLast()) ShowEntry();
     ResetModifiers();
 }
 
 void TVekCalcEngine::ChangeSign() {
     if (!FEntry.Empty()) {
         FEntry.ChangeSign();
-        SetDisplayText(FEntry.Text());
+        ShowEntry();
         FLastKey = ' ';
         return;
     }
@@ -248,7 +278,7 @@ void TVekCalcEngine::EnterValue(Extended X) {
         FEntry.Clear();
         FOperands.Push(X);
         FLastKey = ' ';
-        AddTrailLine(FDisplay, false);
+        AddTrailLine(GetDisplayText(), false);
     });
 }
 
@@ -434,7 +464,7 @@ void TVekCalcEngine::Calculate() {
 void TVekCalcEngine::Equals() {
     Calculate();
     AddTrailLine("=", true);
-    AddTrailLine(FDisplay, false);
+    AddTrailLine(GetDisplayText(), false);
     FLastKey = '=';
 }
 
@@ -707,7 +737,7 @@ void TVekCalcEngine::ToggleHyperbolic() {
 
 void TVekCalcEngine::EnterConstant(Extended X) {
     SetDisplayText(FormatValue(X));
-    AddTrailLine(FDisplay, false);
+    AddTrailLine(GetDisplayText(), false);
     FEntry.Clear();
     FOperands.Push(X);
     FLastKey = ' ';

@@ -17,7 +17,7 @@ class TVekCalcEngine final : public IVekCalcEngine {
 public:
     TVekCalcEngine();
 
-    std::string GetDisplayText() const override { return FDisplay; }
+    std::string GetDisplayText() const override;
     Extended GetValue() override;
     std::string GetLastError() const override { return FLastError; }
     void EnterDigit(std::uint8_t Digit) override;
@@ -148,6 +148,7 @@ private:
     void Fire(const TVekEngineEvent& Event);
     void ResetModifiers();
     void SetDisplayText(const std::string& Text);
+    void ShowEntry();
     std::string FormatValue(Extended X) const;
     std::string FitDisplayWidth(std::string Text, Extended X) const;
     void ShowTopOperand();
@@ -186,7 +187,17 @@ private:
     void EnterConstant(Extended X);
 
     TVekEntry FEntry;
+    // The display as set, ungrouped, and the grouping it is shown with; the grouped text is made
+    // when it is read, so a digit typed costs the same however long the number is.
     std::string FDisplay = "0";
+    bool FDisplayGrouped = true;
+    bool FDisplayLakh = false;
+    mutable std::string FShownDisplay;
+    mutable bool FShownValid = false;
+    // The entry's edit count when the display last showed its text; a digit typed right after
+    // is appended to the display instead of copying the entry.
+    std::uint64_t FDisplayEntryEdits = NoEntryShown;
+    static constexpr std::uint64_t NoEntryShown = ~std::uint64_t{0};
     std::string FLastError;
     char FLastKey = ' ';
     TAngleUnit FAngleMode = TAngleUnit::Radians;

@@ -11,6 +11,13 @@ namespace lumo {
 void TVekEntry::Clear() {
     FText.clear();
     FSignToExponent = false;
+    Edited();
+}
+
+void TVekEntry::Edited() {
+    ++FEdits;
+    FPlainNonZero = false;
+    FPointKnown = 0;
 }
 
 bool TVekEntry::HasDigits() const {
@@ -27,21 +34,46 @@ Extended TVekEntry::ValueOrDrop() {
         return ParseFloatTextUnbounded(FText);
     } catch (const EConvertError&) {
         FText.clear();
+        Edited();
         return 0;
     }
 }
 
-std::string TVekEntry::AddDigit(std::uint8_t Digit) {
+namespace {
+
+// An optional minus and digits, one of them not 0: such a text reads as a number above zero
+// whatever digits follow.
+bool IsPlainNonZero(const std::string& Text) {
+    const std::size_t From = !Text.empty() && Text[0] == '-' ? 1 : 0;
+    return Text.find_first_not_of("0123456789", From) == std::string::npos &&
+           Text.find_first_of("123456789", From) != std::string::npos;
+}
+
+} // namespace
+
+const std::string& TVekEntry::AddDigit(std::uint8_t Digit) {
+    const bool Plain = FPlainNonZero;
+    const bool Point = FPointKnown != 0 && FPointKnown == DecimalSeparator;
     if (FText == "0") FText.clear();
     FText.push_back(static_cast<char>('0' + Digit));
     FSignToExponent = false;
-    std::string Typed = FText;
+    ++FEdits;
+    if (Plain || Point) return FText;
+
+    Edited();
+    if (FText.find(DecimalSeparator) != std::string::npos) {
+        FPointKnown = DecimalSeparator;
+        return FText;
+    }
+    FTyped = FText;
     // A zero mantissa collapses ("000", "0E5"), not a number that underflows: "1E-99999" typed
     // on would otherwise start again from its last digit.
-    if (FText.find(DecimalSeparator) == std::string::npos && ValueOrDrop() == 0 &&
-        !HasNonZeroMantissa())
+    if (ValueOrDrop() == 0 && !HasNonZeroMantissa()) {
         FText = (!FText.empty() && FText[0] == '-') ? "-0" : "0";
-    return Typed;
+        return FTyped;
+    }
+    FPlainNonZero = IsPlainNonZero(FText);
+    return FText;
 }
 
 bool TVekEntry::HasNonZeroMantissa() const {
@@ -73,6 +105,7 @@ void CollapseSignRun(std::string& Text) {
 } // namespace
 
 void TVekEntry::AddSign(char Sign) {
+    Edited();
     if (FSignToExponent) {
         FText.push_back(Sign);
     } else {
@@ -88,6 +121,7 @@ void TVekEntry::AddSign(char Sign) {
 }
 
 void TVekEntry::AddDecimalPoint() {
+    Edited();
     FSignToExponent = false;
     if (FText.find(DecimalSeparator) != std::string::npos) return;
     if (FText.empty()) FText = "0";
@@ -95,6 +129,7 @@ void TVekEntry::AddDecimalPoint() {
 }
 
 void TVekEntry::AddThousandSeparator() {
+    Edited();
     FSignToExponent = false;
     if (!FText.empty()) FText.push_back(ThousandSeparator);
 }
@@ -102,6 +137,7 @@ void TVekEntry::AddThousandSeparator() {
 bool TVekEntry::AddExponentMark() {
     if (FText.find('E') != std::string::npos) return false;
     FText.push_back('E');
+    Edited();
     FSignToExponent = true;
     return true;
 }
@@ -109,11 +145,13 @@ bool TVekEntry::AddExponentMark() {
 bool TVekEntry::DropLast() {
     if (FText.empty()) return false;
     FText.pop_back();
+    Edited();
     return true;
 }
 
 void TVekEntry::ChangeSign() {
     if (FText.empty()) return;
+    Edited();
     if (const auto ExpPos = FText.find('E'); ExpPos != std::string::npos) {
         // Positions of the text helpers are 1-based: P is the mark's, the exponent follows it.
         const int P = static_cast<int>(ExpPos) + 1;

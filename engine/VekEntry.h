@@ -29,9 +29,12 @@ public:
     Extended ValueOrDrop();
 
     // Digit 0 to 9; a lone zero is replaced, not extended. Returns the text as typed, for the
-    // display: an entry worth zero without a decimal point then collapses to "0" or "-0" (0E5
-    // becomes 0), while the display keeps what was typed.
-    std::string AddDigit(std::uint8_t Digit);
+    // display: Text() itself, or, where an entry worth zero without a decimal point collapses to
+    // "0" or "-0" (0E5 becomes 0), what was typed. A digit after digits costs constant time.
+    const std::string& AddDigit(std::uint8_t Digit);
+
+    // Counts every change of the text, so a reader can tell whether it changed since.
+    std::uint64_t Edits() const { return FEdits; }
     // "+" or "-": goes in front, except right after the exponent mark, where it is the
     // exponent's. Two signs in front cancel ("--", "-+"), "+-" is a minus, "++" stays as typed;
     // a run of more than three signs in front is cut back to three that read the same.
@@ -52,9 +55,19 @@ private:
     // A digit other than 0 before the exponent mark, if any.
     bool HasNonZeroMantissa() const;
 
+    // Called by every change but a digit added to a plain number: the text's shape is then
+    // unknown again.
+    void Edited();
+
     std::string FText;
     // The exponent mark was the last key; backspace does not change it.
     bool FSignToExponent = false;
+    std::uint64_t FEdits = 0;
+    // What the last digit found, while only digits followed: the text is an optional minus and
+    // digits worth more than zero, or holds the decimal separator named.
+    bool FPlainNonZero = false;
+    char FPointKnown = 0;
+    std::string FTyped;
 };
 
 } // namespace lumo

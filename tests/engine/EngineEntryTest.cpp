@@ -28,25 +28,47 @@ TEST_P(EntryKeys, BuildEntryAndDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typing, EntryKeys,
-    ::testing::Values(EntryCase{"1 2 3 4 5", "12,345", "12345"}, // grouped as typed
-                      EntryCase{"0 0 7", "7", "7"},              // a lone zero is replaced
-                      EntryCase{"0 0 0", "0", "0"}, EntryCase{". 5", "0.5", "0.5"},
-                      EntryCase{". 5 .", "0.5", "0.5"}, // a second point is ignored
-                      EntryCase{"-", "-", "-"}, EntryCase{"- -", "", ""}, // two minus signs cancel
-                      EntryCase{"+ -", "", ""}, EntryCase{"- +", "-", "-"},
-                      EntryCase{"- 0 5", "-05", "-05"}, EntryCase{"- 0", "-0", "-0"},
-                      EntryCase{"1 E 3 +/-", "1E-3", "1E-3"},
-                      EntryCase{"1 E 3 +/- +/-", "1E3", "1E3"},
-                      EntryCase{"1.5 E +/-", "1.5E-", "1.5E-"},
-                      EntryCase{"1.5 E -", "1.5E-", "1.5E-"}, // after E a sign is the exponent's
-                      EntryCase{"1 E E", "1E", "1E"}, EntryCase{"0 +/-", "-", "-"},
-                      EntryCase{"0 +/- +/-", "-", "-"}, EntryCase{"1 2 +/-", "-12", "-12"},
-                      EntryCase{"- 1 2 +/-", "12", "12"}, EntryCase{"1 2 bs", "1", "1"},
-                      EntryCase{"1 2 bs bs", "", ""}, EntryCase{"1 2 bs bs bs", "", ""},
-                      EntryCase{"1 , 2", "12", "1,2"},
-                      EntryCase{", 5", "5", "5"}, // a separator needs digits before it
-                      EntryCase{"1 2 C", "0", ""}),
+    ::testing::Values(
+        EntryCase{"1 2 3 4 5", "12,345", "12345"}, // grouped as typed
+        EntryCase{"0 0 7", "7", "7"},              // a lone zero is replaced
+        EntryCase{"0 0 0", "0", "0"}, EntryCase{". 5", "0.5", "0.5"},
+        EntryCase{". 5 .", "0.5", "0.5"},                   // a second point is ignored
+        EntryCase{"-", "-", "-"}, EntryCase{"- -", "", ""}, // two minus signs cancel
+        EntryCase{"+ -", "", ""}, EntryCase{"- +", "-", "-"}, EntryCase{"- 0 5", "-05", "-05"},
+        EntryCase{"- 0", "-0", "-0"}, EntryCase{"1 E 3 +/-", "1E-3", "1E-3"},
+        EntryCase{"1 E 3 +/- +/-", "1E3", "1E3"}, EntryCase{"1.5 E +/-", "1.5E-", "1.5E-"},
+        EntryCase{"1.5 E -", "1.5E-", "1.5E-"}, // after E a sign is the exponent's
+        EntryCase{"1 E E", "1E", "1E"}, EntryCase{"0 +/-", "-", "-"},
+        EntryCase{"0 +/- +/-", "-", "-"}, EntryCase{"1 2 +/-", "-12", "-12"},
+        EntryCase{"- 1 2 +/-", "12", "12"}, EntryCase{"1 2 bs", "1", "1"},
+        EntryCase{"1 2 bs bs", "", ""}, EntryCase{"1 2 bs bs bs", "", ""},
+        EntryCase{"1 , 2", "12", "1,2"},
+        EntryCase{", 5", "5", "5"}, // a separator needs digits before it
+        EntryCase{"1 2 C", "0", ""},
+        // Digits after another edit of the entry show the whole entry again.
+        EntryCase{"1 2 bs 3 4", "134", "134"}, EntryCase{"1 2 +/- 3 4", "-1,234", "-1234"},
+        EntryCase{"1 2 + 3 4", "34", "34"}, EntryCase{"- 0 7", "-07", "-07"},
+        EntryCase{"1 2 . 3 4", "12.34", "12.34"}),
     testsupport::CaseNamer());
+
+// Each digit goes on the end of the shown text; the display is grouped whole when read, with
+// the grouping in force as the digit was typed.
+TEST_F(EngineTest, LongEntryIsShownWholeAndGrouped) {
+    std::string Grouped = "12";
+    Keys("1 2");
+    for (int I = 0; I < 1333; ++I) {
+        Keys("2 2 2");
+        Grouped += ",222";
+        if (I % 400 == 0) {
+            ASSERT_EQ(Engine->GetDisplayText(), Grouped);
+        }
+    }
+    EXPECT_EQ(Keys(". 5"), Grouped + ".5");
+    EXPECT_GT(Engine->GetValue(), 1.2e4000L);
+    Engine->SetThousandSeparators(false);
+    Grouped.erase(std::remove(Grouped.begin(), Grouped.end(), ','), Grouped.end());
+    EXPECT_EQ(Keys("7"), Grouped + ".57");
+}
 
 TEST_F(EngineTest, BackspaceWithoutEntryKeepsTheShownValue) {
     EXPECT_EQ(Keys("5 + 3 = bs"), "8.0000");
