@@ -1,0 +1,239 @@
+#include "LumoErrors.h"
+#include "LumoExact.h"
+
+#include "ScopedSeparators.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace lumo;
+
+namespace {
+
+TVekExact X(const char* Text) {
+    const TVekExact R = TVekExact::FromText(Text);
+    EXPECT_TRUE(R.IsExact()) << Text;
+    return R;
+}
+
+// Num/Den in lowest terms, as every exact value is held.
+mpq_class Q(long Num, long Den = 1) {
+    mpq_class R(Num, Den);
+    R.canonicalize();
+    return R;
+}
+
+} // namespace
+
+TEST(Exact, TextIsReadExactly) {
+    testsupport::ScopedSeparators Western;
+    EXPECT_EQ(X("86251.76").Value(), Q(8625176, 100));
+    EXPECT_EQ(X(" -1.5e-3 ").Value(), Q(-15, 10000));
+    EXPECT_EQ(X("+.25E2").Value(), mpq_class(25));
+    EXPECT_EQ(X("7.").Value(), mpq_class(7));
+    EXPECT_EQ(X("0e99999999999999999999").Value(), mpq_class(0));
+    for (const char* Bad :
+         {"", ".", "1,5", "1e", "1e+", "--1", "1.2.3", "x1", "1e5x", "1e999999999999"})
+        EXPECT_FALSE(TVekExact::FromText(Bad).IsExact()) << Bad;
+
+    testsupport::ScopedSeparators Comma(',', '.');
+    EXPECT_EQ(X("1,5").Value(), Q(3, 2));
+    EXPECT_FALSE(TVekExact::FromText("1.5").IsExact());
+    EXPECT_EQ((X("86251,76") - X("86250,82")).ToFixedText(3), "0,940");
+}
+
+TEST(Exact, FixedTextRoundsTheExactValueHalfAwayFromZero) {
+    testsupport::ScopedSeparators Western;
+    struct Case {
+        TVekExact Value;
+        int Decimals;
+        const char* Expected;
+    };
+    TVekExact Sum = X("0");
+    for (int I = 0; I < 10000; ++I)
+        Sum = Sum + X("19.99");
+    TVekExact Mixed = X("0");
+    for (int I = 0; I < 1000; ++I)
+        Mixed = Mixed + X("1234567.89");
+    const std::vector<Case> Cases = {
+        {X("86251.76") - X("86250.82"), 15, "0.940000000000000"},
+        {X("86251.76") - X("86250.82"), 18, "0.940000000000000000"},
+        {X("31.755") - X("31"), 2, "0.76"},
+        {X("100.045") - X("100"), 2, "0.05"},
+        {X("1000.345") - X("1000"), 2, "0.35"},
+        {X("31") - X("31.755"), 2, "-0.76"},
+        {Sum, 18, "199900.000000000000000000"},
+        {Sum, 2, "199900.00"},
+        {Mixed - X("1234567890"), 15, "0.000000000000000"},
+        {X("2.5"), 0, "3"},
+        {X("-2.5"), 0, "-3"},
+        {X("-0.004"), 2, "0.00"},
+        {X("-0.005"), 2, "-0.01"},
+        {X("1") / X("3"), 18, "0.333333333333333333"},
+        {X("2") / X("3"), 30, "0.666666666666666667"},
+        {X("1e25"), -1, "10000000000000000000000000"},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(C.Value.ToFixedText(C.Decimals), C.Expected) << C.Expected;
+}
+
+TEST(Exact, FunctionsStayExact) {
+    testsupport::ScopedSeparators Western;
+    EXPECT_EQ(X("-1.5").Power(3).Value(), Q(-27, 8));
+    EXPECT_EQ(X("2").Power(-64).Value(), mpq_class(1) / mpq_class(mpz_class(1) << 64));
+    EXPECT_EQ(X("0").Power(0).Value(), mpq_class(1));
+    EXPECT_FALSE(X("1.1").Power(65).IsExact());
+    EXPECT_FALSE(X("1.1").Power(-65).IsExact());
+    EXPECT_EQ(X("-2.5").Abs().Value(), Q(5, 2));
+    EXPECT_EQ(X("-2.5").Floor().Value(), mpq_class(-3));
+    EXPECT_EQ(X("-2.5").Ceiling().Value(), mpq_class(-2));
+    EXPECT_EQ(X("2.5").Floor().Value(), mpq_class(2));
+    EXPECT_EQ(X("2.5").Ceiling().Value(), mpq_class(3));
+    EXPECT_EQ(X("-0.1").Sign().Value(), mpq_class(-1));
+    EXPECT_EQ(X("0").Sign().Value(), mpq_class(0));
+    EXPECT_EQ(X("-2.345").RoundTo(2).Value(), Q(-235, 100));
+    EXPECT_EQ(X("2.344").RoundTo(2).Value(), Q(234, 100));
+    EXPECT_FALSE(X("2.344").RoundTo(19).IsExact());
+    EXPECT_EQ((-X("0.5")).Value(), Q(-1, 2));
+}
+
+TEST(Exact, NotExactSpreadsAndDivisionByZeroRaisesAsCheckedDiv) {
+    testsupport::ScopedSeparators Western;
+    const TVekExact None;
+    EXPECT_FALSE((None + X("1")).IsExact());
+    EXPECT_FALSE((X("1") * None).IsExact());
+    EXPECT_FALSE((None / X("0")).IsExact());
+    EXPECT_FALSE(None.Floor().IsExact());
+    EXPECT_THROW(X("1") / X("0"), EZeroDivide);
+    EXPECT_THROW(X("0") / X("0"), EInvalidOp);
+    EXPECT_THROW(X("0").Power(-1), EZeroDivide);
+}
+
+TEST(Exact, GrowingPastTheBoundIsNoLongerExact) {
+    testsupport::ScopedSeparators Western;
+    // 3^1292 has 2048 bits, 3^1293 one more.
+    TVekExact V = X("1");
+    for (int I = 0; I < 1292; ++I)
+        V = V / X("3");
+    ASSERT_TRUE(V.IsExact());
+    EXPECT_FALSE((V / X("3")).IsExact());
+    EXPECT_FALSE(TVekExact::FromText("1e700").IsExact());
+    EXPECT_FALSE(TVekExact::FromText("1e-700").IsExact());
+    EXPECT_TRUE(TVekExact::FromText("1e-600").IsExact());
+}
+
+TEST(Exact, ExtendedConversionIsCorrectlyRounded) {
+    testsupport::ScopedSeparators Western;
+    EXPECT_EQ(X("0.1").ToExtended(), 0.1L);
+    EXPECT_EQ(X("-86251.76").ToExtended(), -86251.76L);
+    EXPECT_EQ((X("1") / X("3")).ToExtended(), 1.0L / 3.0L);
+    EXPECT_EQ(X("1e-600").ToExtended(), 1e-600L);
+    // Halfway between 1 and the next Extended: ties go to the even mantissa, 1.
+    const mpq_class Half = mpq_class(1) + mpq_class(1) / mpq_class(mpz_class(1) << 64);
+    EXPECT_EQ(TVekExact(Half).ToExtended(), 1.0L);
+
+    EXPECT_EQ(TVekExact::FromExtended(0.1L, true).ToExtended(), 0.1L);
+    EXPECT_EQ(TVekExact::FromExtended(-0.75L, true).Value(), Q(-3, 4));
+    EXPECT_FALSE(TVekExact::FromExtended(0.5L, false).IsExact());
+    EXPECT_FALSE(
+        TVekExact::FromExtended(std::numeric_limits<Extended>::infinity(), true).IsExact());
+}
+
+namespace {
+
+// A money calculation in whole units of 10^-Scale, the independent reference: + and - align the
+// scales, x multiplies, and / d multiplies by 10^k/d and adds k decimal places.
+struct Scaled {
+    __int128 Units;
+    int Scale;
+};
+
+__int128 Pow10(int N) {
+    __int128 R = 1;
+    while (N-- > 0)
+        R *= 10;
+    return R;
+}
+
+Scaled Align(Scaled V, int Scale) {
+    return {V.Units * Pow10(Scale - V.Scale), Scale};
+}
+
+std::string ScaledFixed(Scaled V, int Decimals, char Separator) {
+    const bool Negative = V.Units < 0;
+    __int128 Magnitude = Negative ? -V.Units : V.Units;
+    if (V.Scale <= Decimals) {
+        Magnitude *= Pow10(Decimals - V.Scale);
+    } else {
+        const __int128 Divisor = Pow10(V.Scale - Decimals);
+        const __int128 Rest = Magnitude % Divisor;
+        Magnitude = Magnitude / Divisor + (Rest * 2 >= Divisor ? 1 : 0);
+    }
+    std::string Digits;
+    for (__int128 M = Magnitude; M > 0; M /= 10)
+        Digits.insert(Digits.begin(), static_cast<char>('0' + static_cast<int>(M % 10)));
+    while (Digits.size() < static_cast<std::size_t>(Decimals) + 1)
+        Digits.insert(Digits.begin(), '0');
+    if (Decimals > 0) Digits.insert(Digits.end() - Decimals, Separator);
+    return (Negative && Magnitude != 0 ? "-" : "") + Digits;
+}
+
+} // namespace
+
+TEST(Exact, RandomMoneySumsMatchScaledIntegerArithmetic) {
+    testsupport::ScopedSeparators Western;
+    std::mt19937 Random(23);
+    auto Between = [&Random](int Low, int High) {
+        return std::uniform_int_distribution<int>(Low, High)(Random);
+    };
+    struct Division {
+        int Divisor;
+        int Multiplier;
+        int Places;
+    };
+    const Division Divisions[] = {{2, 5, 1}, {4, 25, 2}, {5, 2, 1}, {8, 125, 3}, {10, 1, 1}};
+    for (int Round = 0; Round < 2000; ++Round) {
+        auto Amount = [&](Scaled& Ref) {
+            const int Decimals = Between(2, 3);
+            Ref = {static_cast<__int128>(Between(0, 99999)) * Pow10(Decimals) +
+                       Between(0, static_cast<int>(Pow10(Decimals)) - 1),
+                   Decimals};
+            std::string Text = ScaledFixed(Ref, Decimals, '.');
+            return TVekExact::FromText(Text);
+        };
+        Scaled Ref{};
+        TVekExact Value = Amount(Ref);
+        std::string Keys = Value.ToFixedText(3);
+        const int Terms = Between(2, 10);
+        for (int T = 1; T < Terms; ++T) {
+            const int Op = Between(0, 3);
+            if (Op <= 1) {
+                Scaled Term{};
+                const TVekExact Exact = Amount(Term);
+                const int Scale = std::max(Ref.Scale, Term.Scale);
+                Ref = Align(Ref, Scale);
+                Term = Align(Term, Scale);
+                Ref.Units += Op == 0 ? Term.Units : -Term.Units;
+                Value = Op == 0 ? Value + Exact : Value - Exact;
+                Keys += (Op == 0 ? " + " : " - ") + Exact.ToFixedText(3);
+            } else if (Op == 2) {
+                const int Factor = Between(2, 9);
+                Ref.Units *= Factor;
+                Value = Value * TVekExact(mpq_class(Factor));
+                Keys += " * " + std::to_string(Factor);
+            } else {
+                const Division D = Divisions[Between(0, 4)];
+                Ref = {Ref.Units * D.Multiplier, Ref.Scale + D.Places};
+                Value = Value / TVekExact(mpq_class(D.Divisor));
+                Keys += " / " + std::to_string(D.Divisor);
+            }
+        }
+        ASSERT_TRUE(Value.IsExact()) << Keys;
+        for (int Decimals : {2, 15})
+            ASSERT_EQ(Value.ToFixedText(Decimals), ScaledFixed(Ref, Decimals, '.')) << Keys;
+    }
+}
