@@ -845,6 +845,18 @@ void TVekCalcEngine::MemoryRecall() {
     FLastKey = ' ';
 }
 
+void TVekCalcEngine::SetExactArithmetic(bool Value) {
+    FExactArithmetic = Value;
+}
+
+void TVekCalcEngine::EnterNumberText(const std::string& Text) {
+    EnterValue(ParseFloatTextUnbounded(Text));
+}
+
+void TVekCalcEngine::SetMemoryText(const std::string& Text) {
+    SetMemory(ParseFloatText(Text));
+}
+
 void TVekCalcEngine::AddPaperTrailSeparator() {
     AddTrailLine(SSeparatorLine, false);
 }

@@ -140,6 +140,21 @@ public:
     virtual void SetOnDecimalsChange(TVekEngineEvent Event) = 0;
     virtual TVekEngineEvent GetOnAngleModeChange() const = 0;
     virtual void SetOnAngleModeChange(TVekEngineEvent Event) = 0;
+
+    // Exact decimal arithmetic: a number that comes as text (typed, EnterValueText,
+    // EnterNumberText, SetMemoryText) is kept as the exact decimal it reads as, and what + - * /,
+    // percent, square, reciprocal, change of sign, whole powers, abs, floor, ceiling, sign and
+    // round make of exact values stays exact. Such a value is shown from its exact digits; the
+    // Extended getters give its nearest Extended. Any other step (sin, ln, a root of a non-square,
+    // a constant, a value handed in as Extended) gives an Extended value as without the option.
+    // Off in a fresh engine.
+    virtual void SetExactArithmetic(bool Value) = 0;
+    virtual bool GetExactArithmetic() const = 0;
+    // As EnterValue (listed on the trail), with the number Text holds read as ParseFloatText reads
+    // it (0 when it holds none); a number beyond the range takes the overflow error path.
+    virtual void EnterNumberText(const std::string& Text) = 0;
+    // As SetMemory, with the number Text holds read as ParseFloatText reads it.
+    virtual void SetMemoryText(const std::string& Text) = 0;
 };
 
 using IVekCalcEnginePtr = std::shared_ptr<IVekCalcEngine>;

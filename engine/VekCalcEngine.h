@@ -138,6 +138,11 @@ public:
         FOnAngleModeChange = std::move(Event);
     }
 
+    void SetExactArithmetic(bool Value) override;
+    bool GetExactArithmetic() const override { return FExactArithmetic; }
+    void EnterNumberText(const std::string& Text) override;
+    void SetMemoryText(const std::string& Text) override;
+
     // Inspection for tests: the stacks are otherwise private to the evaluator.
     std::size_t OperandCapacity() const { return FOperands.Capacity(); }
     std::int32_t OperandCount() const { return FOperands.Count(); }
@@ -231,6 +236,7 @@ private:
     TVekEngineEvent FOnAngleModeChange;
     bool FOperatorSameLine = false;
     std::mt19937_64 FRandom;
+    bool FExactArithmetic = false;
 };
 
 } // namespace lumo
