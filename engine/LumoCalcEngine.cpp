@@ -3,6 +3,7 @@
 #include "LumoAngles.h"
 #include "LumoConvert.h"
 #include "LumoErrors.h"
+#include "LumoExact.h"
 #include "LumoFloat.h"
 #include "LumoGlobals.h"
 #include "LumoMath.h"
@@ -26,6 +27,12 @@ constexpr const char* SSeparatorLine = "- - - - - - - - - - -";
 
 // The binary operators, as their keys leave them in FLastKey and on the operator stack.
 constexpr std::string_view BinaryOperators = "+-*/^@%";
+
+// A percent of B, exact when both are: A * B / 100.
+TVekExact PercentOf(const TVekExact& A, const TVekExact& B) {
+    if (!A.IsExact() || !B.IsExact()) return {};
+    return A * B / TVekExact(mpq_class(100));
+}
 
 bool IsOneOf(char C, std::string_view Set) {
     return Set.find(C) != std::string_view::npos;
@@ -101,7 +108,8 @@ std::string TVekCalcEngine::GetDisplayText() const {
     return FShownDisplay;
 }
 
-std::string TVekCalcEngine::FormatValue(Extended X) const {
+std::string TVekCalcEngine::FormatValue(const TVekValue& V) const {
+    const Extended X = V.X;
     bool Fixed;
     const Extended Magnitude = std::fabs(X);
     if (FAutoExponent &&
@@ -113,6 +121,9 @@ std::string TVekCalcEngine::FormatValue(Extended X) const {
     std::string Text;
     if (!Fixed)
         Text = FloatToExponentText(FDecimals, X);
+    else if (V.Exact.IsExact())
+        Text =
+            ExactToFixedText(V.Exact, FDecimals, FThousandSeparators, FLakhGrouping, FStripZeros);
     else if (FStripZeros)
         Text = FThousandSeparators ? FloatToGroupedTextTrimmed(FDecimals, FLakhGrouping, X)
                                    : FloatToFixedTextTrimmed(FDecimals, X);
@@ -157,9 +168,9 @@ void TVekCalcEngine::AppendSign(char Sign) {
 
 void TVekCalcEngine::FlushEntry() {
     if (FEntry.Empty()) return;
-    const Extended X = FEntry.Value();
-    FOperands.Push(X);
+    TVekValue X = EntryValue();
     AddTrailValue(X);
+    FOperands.Push(std::move(X));
     FEntry.Clear();
 }
 
@@ -167,8 +178,8 @@ void TVekCalcEngine::AddTrailLine(const std::string& Text, bool IsOperator) {
     if (FTrail.Add(Text, IsOperator, FOperatorSameLine)) Fire(FOnPaperTrail);
 }
 
-void TVekCalcEngine::AddTrailValue(Extended X) {
-    AddTrailLine(FormatValue(X), false);
+void TVekCalcEngine::AddTrailValue(const TVekValue& V) {
+    AddTrailLine(FormatValue(V), false);
 }
 
 void TVekCalcEngine::AddMemoryLine() {
@@ -200,7 +211,28 @@ template <class Step> bool TVekCalcEngine::Guarded(Step&& Body) {
 
 Extended TVekCalcEngine::GetValue() {
     if (!FEntry.Empty()) return FEntry.ValueOrDrop();
-    return FOperands.Empty() ? 0 : FOperands.Top();
+    return FOperands.Empty() ? 0 : FOperands.Top().X;
+}
+
+TVekValue TVekCalcEngine::CurrentValue() {
+    if (FEntry.Empty()) return FOperands.Empty() ? TVekValue() : FOperands.Top();
+    const Extended X = FEntry.ValueOrDrop();
+    return TVekValue::Of(ExactOfText(FEntry.Text()), X);
+}
+
+// Zero is the one Extended whose exact value never shows a binary digit: with exact arithmetic it
+// is held exact, so that sums started on it (the memory after MC) stay exact.
+TVekValue TVekCalcEngine::Held(Extended X) const {
+    return TVekValue::Of(FExactArithmetic && X == 0 ? TVekExact(mpq_class(0)) : TVekExact(), X);
+}
+
+TVekExact TVekCalcEngine::ExactOfText(const std::string& Text) const {
+    return FExactArithmetic ? ParseExactText(Text) : TVekExact();
+}
+
+TVekValue TVekCalcEngine::EntryValue() const {
+    const Extended X = FEntry.Value();
+    return TVekValue::Of(ExactOfText(FEntry.Text()), X);
 }
 
 void TVekCalcEngine::EnterDigit(std::uint8_t Digit) {
@@ -258,7 +290,8 @@ void TVekCalcEngine::ChangeSign() {
         return;
     }
 
-    const Extended X = FOperands.Empty() ? Extended(0) : -FOperands.Top();
+    const TVekValue X =
+        FOperands.Empty() ? Held(0) : TVekValue::Of(-FOperands.Top().Exact, -FOperands.Top().X);
     SetDisplayText(FormatValue(X));
     FEntry.Clear();
     if (FOperands.Empty())
@@ -272,22 +305,31 @@ void TVekCalcEngine::ChangeSign() {
 // A value handed in (a script's, the history's) may be an infinity or NaN: refused by the error
 // path, as a typed number beyond the range is.
 void TVekCalcEngine::EnterValue(Extended X) {
+    Guarded([&] { EnterHandedValue(CheckedResult(X)); });
+}
+
+void TVekCalcEngine::EnterNumberText(const std::string& Text) {
     Guarded([&] {
-        X = CheckedResult(X);
-        SetDisplayText(FormatValue(X));
-        FEntry.Clear();
-        FOperands.Push(X);
-        FLastKey = ' ';
-        AddTrailLine(GetDisplayText(), false);
+        const Extended X = CheckedResult(ParseFloatTextUnbounded(Text));
+        EnterHandedValue(TVekValue::Of(ExactOfText(Text), X));
     });
+}
+
+void TVekCalcEngine::EnterHandedValue(TVekValue V) {
+    SetDisplayText(FormatValue(V));
+    FEntry.Clear();
+    FOperands.Push(std::move(V));
+    FLastKey = ' ';
+    AddTrailLine(GetDisplayText(), false);
 }
 
 void TVekCalcEngine::EnterValueText(const std::string& Text) {
     Guarded([&] {
         const Extended X = CheckedResult(ParseFloatTextUnbounded(Text));
-        SetDisplayText(FormatValue(X));
+        TVekValue V = TVekValue::Of(ExactOfText(Text), X);
+        SetDisplayText(FormatValue(V));
         FEntry.Clear();
-        FOperands.Push(X);
+        FOperands.Push(std::move(V));
         FLastKey = ' ';
     });
 }
@@ -313,7 +355,7 @@ void TVekCalcEngine::AllClear() {
 void TVekCalcEngine::SetDecimals(std::uint8_t Value) {
     if (Value == FDecimals) return;
     FDecimals = Value;
-    SetDisplayText(FormatValue(GetValue()));
+    SetDisplayText(FormatValue(CurrentValue()));
     Fire(FOnDecimalsChange);
 }
 
@@ -382,43 +424,52 @@ void TVekCalcEngine::ApplyTopOperator() {
 
 void TVekCalcEngine::ApplyBinary(char Code) {
     if (FOperands.Count() < 2) throw EMathError(SInvalidEquation);
-    const Extended B = FOperands.Top();
-    const Extended A = FOperands.At(FOperands.TopIndex() - 1);
+    const TVekValue& B = FOperands.Top();
+    const TVekValue& A = FOperands.At(FOperands.TopIndex() - 1);
+    // The Extended result comes first, so it raises every error; an exact one then takes over.
     Extended R = 0;
+    TVekExact Q;
     switch (Code) {
     case '+':
-        R = CheckedAdd(A, B);
+        R = CheckedAdd(A.X, B.X);
+        Q = A.Exact + B.Exact;
         break;
     case '-':
-        R = CheckedSub(A, B);
+        R = CheckedSub(A.X, B.X);
+        Q = A.Exact - B.Exact;
         break;
     case '*':
-        R = CheckedMul(A, B);
+        R = CheckedMul(A.X, B.X);
+        Q = A.Exact * B.Exact;
         break;
     case '/':
-        if (B == 0) throw EMathError(SDivisionByZero);
-        R = CheckedDiv(A, B);
+        if (B.X == 0) throw EMathError(SDivisionByZero);
+        R = CheckedDiv(A.X, B.X);
+        Q = A.Exact / B.Exact;
         break;
     case '^':
-        R = RaiseToPower(A, B);
+        R = RaiseToPower(A.X, B.X);
+        Q = A.Exact.PowerOf(B.Exact);
         break;
     case '@':
-        R = RootOf(A, B);
+        R = RootOf(A.X, B.X);
         break;
     case '%':
-        R = CheckedMul(CheckedMul(A, 0.01L), B);
+        R = CheckedMul(CheckedMul(A.X, 0.01L), B.X);
+        Q = PercentOf(A.Exact, B.Exact);
         if (!FBinaryPercent) {
             // Switched to unary while a binary "%" was pending: b becomes the percentage of a.
             FOperators.Pop();
-            FOperands.Top() = R;
-            SetDisplayText(FormatValue(R));
+            FOperands.Top() = TVekValue::Of(std::move(Q), R);
+            SetDisplayText(FormatValue(FOperands.Top()));
             return;
         }
         break;
     }
+    TVekValue Result = TVekValue::Of(std::move(Q), WithoutNegativeZero(R));
     FOperators.Pop();
     FOperands.Pop();
-    FOperands.Top() = WithoutNegativeZero(R);
+    FOperands.Top() = std::move(Result);
 }
 
 void TVekCalcEngine::OpenBracket() {
@@ -483,27 +534,29 @@ void TVekCalcEngine::Percent() {
     // The pending operand b becomes its percentage: b is the typed number, else the top operand
     // when an operand a stands below it; with no a the result is 0.
     const bool Typed = !FEntry.Empty();
-    Extended B = 0;
-    if (Typed && !Guarded([&] { B = FEntry.Value(); })) return;
+    TVekValue B;
+    if (Typed && !Guarded([&] { B = EntryValue(); })) return;
     const std::int32_t Below = FOperands.TopIndex() - (Typed ? 0 : 1);
     // Deliberately outside the error guard: an overflow of the percentage reaches the caller.
-    const Extended X =
-        Below < 0 ? Extended(0) : UnaryPercent(FOperands.At(Below), Typed ? B : FOperands.Top());
+    TVekValue X =
+        Below < 0 ? Held(0) : UnaryPercent(FOperands.At(Below), Typed ? B : FOperands.Top());
     if (Typed && FOperatorSameLine) {
         AddTrailLine(FEntry.Text() + "%", false);
     } else {
         if (Typed) AddTrailLine(FEntry.Text(), false);
         AddTrailLine("%", false);
     }
-    ShowResult(X, Typed || FOperands.Empty());
+    ShowResult(std::move(X), Typed || FOperands.Empty());
     FLastKey = ' ';
 }
 
 // After * and / b% is the fraction b/100 ("80 * 15 %" is 80 * 0.15); otherwise it is b percent of
 // a ("200 + 10 %" adds 20).
-Extended TVekCalcEngine::UnaryPercent(Extended A, Extended B) const {
-    if (!FOperators.Empty() && IsOneOf(FOperators.Top(), "*/")) return CheckedDiv(B, 100);
-    return CheckedMul(CheckedMul(A, B), 0.01L);
+TVekValue TVekCalcEngine::UnaryPercent(const TVekValue& A, const TVekValue& B) const {
+    if (!FOperators.Empty() && IsOneOf(FOperators.Top(), "*/"))
+        return TVekValue::Of(PercentOf(TVekExact(mpq_class(1)), B.Exact), CheckedDiv(B.X, 100));
+    const Extended X = CheckedMul(CheckedMul(A.X, B.X), 0.01L);
+    return TVekValue::Of(PercentOf(A.Exact, B.Exact), X);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -530,9 +583,11 @@ std::string TVekCalcEngine::Label(TVekFunc Func) const {
 }
 
 // The compute step of a function: reads the modifiers as they are now, then clears them.
-Extended TVekCalcEngine::Compute(TVekFunc Func, Extended X) {
-    const Extended Y = SelectedVariant(Func).Compute(X, AngleUnit());
-    const Extended Result = WithoutNegativeZero(CheckedResult(Y));
+TVekValue TVekCalcEngine::Compute(TVekFunc Func, const TVekValue& X) {
+    const TVekFuncVariant& Variant = SelectedVariant(Func);
+    const Extended Y = WithoutNegativeZero(CheckedResult(Variant.Compute(X.X, AngleUnit())));
+    TVekValue Result = Variant.Exact && X.Exact.IsExact() ? TVekValue::Of(Variant.Exact(X.Exact), Y)
+                                                          : TVekValue(Y);
     ResetModifiers();
     return Result;
 }
@@ -560,10 +615,10 @@ void TVekCalcEngine::PushPrefixFunction(TVekFunc Func, bool ResetAfterLabel) {
     FLastKey = ' ';
 }
 
-bool TVekCalcEngine::TakeArgument(Extended& X, bool& HadArgument) {
+bool TVekCalcEngine::TakeArgument(TVekValue& X, bool& HadArgument) {
     HadArgument = true;
     if (!FEntry.Empty()) {
-        X = FEntry.Value();
+        X = EntryValue();
         AddTrailValue(X);
         return true;
     }
@@ -572,17 +627,17 @@ bool TVekCalcEngine::TakeArgument(Extended& X, bool& HadArgument) {
         return false;
     }
     HadArgument = false;
-    X = 0;
+    X = Held(0);
     return true;
 }
 
-void TVekCalcEngine::ShowResult(Extended Y, bool PushResult) {
+void TVekCalcEngine::ShowResult(TVekValue Y, bool PushResult) {
     SetDisplayText(FormatValue(Y));
     FEntry.Clear();
     if (PushResult)
-        FOperands.Push(Y);
+        FOperands.Push(std::move(Y));
     else
-        FOperands.Top() = Y;
+        FOperands.Top() = std::move(Y);
 }
 
 // A function key of the table: as a prefix key it pushes its code; otherwise it computes at once,
@@ -595,13 +650,13 @@ void TVekCalcEngine::FunctionKey(TVekFunc Func) {
     }
     const bool LabelFirst = Kind != TVekFuncKind::ModifierFree;
     Guarded([&] {
-        Extended X;
+        TVekValue X;
         bool HadArgument;
         const bool PushResult = TakeArgument(X, HadArgument);
         if (LabelFirst) AddTrailLine(Label(Func), false);
         // With nothing to work on only the trigonometric functions compute (cos gives 1).
         const bool Computes = HadArgument || Kind == TVekFuncKind::Trigonometric;
-        ShowResult(Computes ? Compute(Func, X) : Extended(0), PushResult);
+        ShowResult(Computes ? Compute(Func, X) : Held(0), PushResult);
     });
     if (!LabelFirst) AddTrailLine(Label(Func), false);
     FLastKey = ' ';
@@ -661,10 +716,10 @@ void TVekCalcEngine::SquareRoot() {
     // The label follows the result, but precedes the error line when the root fails.
     bool LabelWritten = false;
     Guarded([&] {
-        Extended X;
+        TVekValue X;
         bool HadArgument;
         const bool PushResult = TakeArgument(X, HadArgument);
-        Extended Y;
+        TVekValue Y;
         try {
             Y = Compute(TVekFunc::SquareRoot, X);
         } catch (...) {
@@ -672,7 +727,7 @@ void TVekCalcEngine::SquareRoot() {
             LabelWritten = true;
             throw;
         }
-        ShowResult(Y, PushResult);
+        ShowResult(std::move(Y), PushResult);
     });
     if (!LabelWritten) AddTrailLine(Label(TVekFunc::SquareRoot), false);
     FLastKey = ' ';
@@ -685,11 +740,13 @@ void TVekCalcEngine::Square() {
         return;
     }
     Guarded([&] {
-        Extended X;
+        TVekValue X;
         bool HadArgument;
         const bool PushResult = TakeArgument(X, HadArgument);
-        // The row's step without Compute: the square key leaves Hyperbolic as it is.
-        ShowResult(FunctionOf(TVekFunc::Square).Plain().Compute(X, AngleUnit()), PushResult);
+        // The row's steps without Compute: the square key leaves Hyperbolic as it is.
+        const TVekFuncVariant& Step = FunctionOf(TVekFunc::Square).Plain();
+        const Extended Y = Step.Compute(X.X, AngleUnit());
+        ShowResult(TVekValue::Of(Step.Exact(X.Exact), Y), PushResult);
     });
     AddTrailLine(Label(TVekFunc::Square), false);
     FLastKey = ' ';
@@ -698,11 +755,12 @@ void TVekCalcEngine::Square() {
 void TVekCalcEngine::Reciprocal() {
     ResetModifiers();
     Guarded([&] {
-        Extended X;
+        TVekValue X;
         bool HadArgument;
         const bool PushResult = TakeArgument(X, HadArgument);
-        if (!HadArgument || X == 0) throw EMathError(SDivisionByZero);
-        ShowResult(CheckedDiv(1, X), PushResult);
+        if (!HadArgument || X.X == 0) throw EMathError(SDivisionByZero);
+        const Extended Y = CheckedDiv(1, X.X);
+        ShowResult(TVekValue::Of(TVekExact(mpq_class(1)) / X.Exact, Y), PushResult);
     });
     AddTrailLine("1/x", false);
     FLastKey = ' ';
@@ -711,12 +769,13 @@ void TVekCalcEngine::Reciprocal() {
 void TVekCalcEngine::Round(std::int32_t Places) {
     ResetModifiers();
     Guarded([&] {
-        Extended X;
+        TVekValue X;
         bool HadArgument;
         const bool PushResult = TakeArgument(X, HadArgument);
         // The place count travels as a byte and is read as signed, so -1 rounds to tens.
         const auto Signed = static_cast<std::int8_t>(static_cast<std::uint8_t>(Places & 0xFF));
-        ShowResult(RoundToPlaces(Signed, X), PushResult);
+        const Extended Y = RoundToPlaces(Signed, X.X);
+        ShowResult(TVekValue::Of(X.Exact.RoundTo(Signed), Y), PushResult);
     });
     AddTrailLine(Places == 0 ? std::string("round") : "round " + std::to_string(Places), false);
     FLastKey = ' ';
@@ -803,12 +862,19 @@ void TVekCalcEngine::NextAngleMode() {
 // Memory
 
 void TVekCalcEngine::SetMemory(Extended X) {
-    FMemory = X;
+    FMemory = Held(X);
+    Fire(FOnMemoryChange);
+}
+
+void TVekCalcEngine::SetMemoryText(const std::string& Text) {
+    TVekExact Q = ExactOfText(Text);
+    const Extended X = ParseFloatText(Text);
+    FMemory = Q.IsExact() ? TVekValue::Of(std::move(Q), X) : Held(X);
     Fire(FOnMemoryChange);
 }
 
 void TVekCalcEngine::MemoryClear() {
-    FMemory = 0;
+    FMemory = Held(0);
     ResetModifiers();
     AddTrailLine("MC", false);
     AddMemoryLine();
@@ -819,9 +885,12 @@ void TVekCalcEngine::MemoryAccumulate(int Direction, const char* Label) {
     Calculate();
     // Outside any guard: an overflow of the register itself reaches the caller, leaving the
     // register, the trail and the event untouched.
-    if (!FOperands.Empty())
-        FMemory = Direction > 0 ? CheckedAdd(FMemory, FOperands.Top())
-                                : CheckedSub(FMemory, FOperands.Top());
+    if (!FOperands.Empty()) {
+        const TVekValue& X = FOperands.Top();
+        FMemory = Direction > 0
+                      ? TVekValue::Of(FMemory.Exact + X.Exact, CheckedAdd(FMemory.X, X.X))
+                      : TVekValue::Of(FMemory.Exact - X.Exact, CheckedSub(FMemory.X, X.X));
+    }
     ResetModifiers();
     AddTrailLine(Label, false);
     AddMemoryLine();
@@ -845,16 +914,16 @@ void TVekCalcEngine::MemoryRecall() {
     FLastKey = ' ';
 }
 
+// Switched off, every value held goes on as its Extended, as if it had never been exact.
 void TVekCalcEngine::SetExactArithmetic(bool Value) {
     FExactArithmetic = Value;
-}
-
-void TVekCalcEngine::EnterNumberText(const std::string& Text) {
-    EnterValue(ParseFloatTextUnbounded(Text));
-}
-
-void TVekCalcEngine::SetMemoryText(const std::string& Text) {
-    SetMemory(ParseFloatText(Text));
+    if (Value) {
+        if (!FMemory.Exact.IsExact()) FMemory = Held(FMemory.X);
+        return;
+    }
+    for (std::int32_t I = 0; I <= FOperands.TopIndex(); ++I)
+        FOperands.At(I).Exact = TVekExact();
+    FMemory.Exact = TVekExact();
 }
 
 void TVekCalcEngine::AddPaperTrailSeparator() {

@@ -8,6 +8,7 @@
 #include "VekFunctions.h"
 #include "VekPaperTrail.h"
 #include "VekStack.h"
+#include "VekValue.h"
 
 #include <random>
 
@@ -71,7 +72,7 @@ public:
     void MemoryRecall() override;
     void SetMemory(Extended X) override;
     std::string GetMemoryText() const override { return FormatValue(FMemory); }
-    Extended GetMemory() const override { return FMemory; }
+    Extended GetMemory() const override { return FMemory.X; }
     void SetAngleMode(TAngleUnit Mode) override;
     TAngleUnit GetAngleMode() const override { return FAngleMode; }
     void NextAngleMode() override;
@@ -154,14 +155,14 @@ private:
     void ResetModifiers();
     void SetDisplayText(const std::string& Text);
     void ShowEntry();
-    std::string FormatValue(Extended X) const;
+    std::string FormatValue(const TVekValue& V) const;
     std::string FitDisplayWidth(std::string Text, Extended X) const;
     void ShowTopOperand();
     void StartAfterResult();
     void AppendSign(char Sign);
     void FlushEntry();
     void AddTrailLine(const std::string& Text, bool IsOperator);
-    void AddTrailValue(Extended X);
+    void AddTrailValue(const TVekValue& V);
     void AddMemoryLine();
     void ErrorPath(const std::string& Message);
     template <class Step> bool Guarded(Step&& Body);
@@ -173,23 +174,32 @@ private:
     bool PushesOver(char Incoming, char Top) const;
     void ApplyTopOperator();
     void ApplyBinary(char Code);
-    Extended UnaryPercent(Extended A, Extended B) const;
+    TVekValue UnaryPercent(const TVekValue& A, const TVekValue& B) const;
 
     TAngleUnit AngleUnit() const;
     // The variant of a function that the modifiers select now.
     const TVekFuncVariant& SelectedVariant(TVekFunc Func) const;
     std::string Label(TVekFunc Func) const;
-    Extended Compute(TVekFunc Func, Extended X);
+    TVekValue Compute(TVekFunc Func, const TVekValue& X);
     void ApplyPrefixCode(const TVekFuncCode& Code);
     bool PrefixKey() const;
     void FunctionKey(TVekFunc Func);
     void PushPrefixFunction(TVekFunc Func, bool ResetAfterLabel);
     // Takes the operand of a postfix function: the entry (listed on the trail), else the top
     // operand, else 0. Returns whether the result must be pushed rather than replace the top.
-    bool TakeArgument(Extended& X, bool& HadArgument);
-    void ShowResult(Extended Y, bool PushResult);
+    bool TakeArgument(TVekValue& X, bool& HadArgument);
+    void ShowResult(TVekValue Y, bool PushResult);
     void MemoryAccumulate(int Direction, const char* Label);
     void EnterConstant(Extended X);
+    // A value handed in: shown, pushed and listed on the trail.
+    void EnterHandedValue(TVekValue V);
+    TVekValue Held(Extended X) const;
+    // The exact value of a number text, when exact arithmetic is on.
+    TVekExact ExactOfText(const std::string& Text) const;
+    // The typed number, exact when it can be; raises as TVekEntry::Value.
+    TVekValue EntryValue() const;
+    // What GetValue gives, with its exact value.
+    TVekValue CurrentValue();
 
     TVekEntry FEntry;
     // The display as set, ungrouped, and the grouping it is shown with; the grouped text is made
@@ -208,8 +218,8 @@ private:
     TAngleUnit FAngleMode = TAngleUnit::Radians;
     bool FInverse = false;
     bool FHyperbolic = false;
-    Extended FMemory = 0;
-    TVekFloatVector FOperands;
+    TVekValue FMemory;
+    TVekStack<TVekValue> FOperands;
     TVekStack<char> FOperators;
     bool FUseExponent = false;
     bool FAutoExponent = false;

@@ -40,6 +40,19 @@ Extended SignAsValue(Extended X) {
     return SignOfValue(X);
 }
 
+// The exact steps, for the functions whose result is rational when their argument is.
+template <TVekExact (TVekExact::*Step)() const> TVekExact ExactOf(const TVekExact& X) {
+    return (X.*Step)();
+}
+
+TVekExact ExactSquare(const TVekExact& X) {
+    return X * X;
+}
+
+template <int Base> TVekExact ExactPowerOf(const TVekExact& X) {
+    return TVekExact(mpq_class(Base)).PowerOf(X);
+}
+
 constexpr TVekFunction Table[] = {
     {TVekFunc::Sin,
      TVekFuncKind::Trigonometric,
@@ -61,22 +74,37 @@ constexpr TVekFunction Table[] = {
        {'u', "artanh", Unitless<ArcTanhChecked>}}}},
     {TVekFunc::Log10,
      TVekFuncKind::Logarithmic,
-     {{{'L', "log", Unitless<Log10Checked>}, {'l', "10^x", Unitless<TenToPower>}}}},
+     {{{'L', "log", Unitless<Log10Checked>},
+       {'l', "10^x", Unitless<TenToPower>, ExactPowerOf<10>}}}},
     {TVekFunc::Ln,
      TVekFuncKind::Logarithmic,
      {{{'N', "ln", Unitless<CheckedLn>}, {'n', "e^x", Unitless<CheckedExp>}}}},
     {TVekFunc::Log2,
      TVekFuncKind::Logarithmic,
-     {{{'W', "log2", Unitless<Log2Checked>}, {'w', "2^x", Unitless<TwoToPower>}}}},
+     {{{'W', "log2", Unitless<Log2Checked>}, {'w', "2^x", Unitless<TwoToPower>, ExactPowerOf<2>}}}},
     // The square root and square keys trade places under Inverse by themselves, and a pending
     // square root stays one whatever modifiers are on when it is applied: two rows, no variants.
-    {TVekFunc::SquareRoot, TVekFuncKind::ModifierFree, {{{'Q', "sqrt", Unitless<SquareRootOf>}}}},
-    {TVekFunc::Square, TVekFuncKind::ModifierFree, {{{'q', "x^2", Unitless<SquareOf>}}}},
-    {TVekFunc::Abs, TVekFuncKind::ModifierFree, {{{'a', "abs", Unitless<AbsoluteValue>}}}},
-    {TVekFunc::Floor, TVekFuncKind::ModifierFree, {{{'f', "floor", Unitless<FloorValue>}}}},
-    {TVekFunc::Ceiling, TVekFuncKind::ModifierFree, {{{'i', "ceiling", Unitless<CeilValue>}}}},
-    {TVekFunc::Sign, TVekFuncKind::ModifierFree, {{{'g', "sign", Unitless<SignAsValue>}}}},
-    {TVekFunc::Gamma, TVekFuncKind::ModifierFree, {{{'G', "gamma", Unitless<GammaChecked>}}}},
+    {TVekFunc::SquareRoot,
+     TVekFuncKind::ModifierFree,
+     {{{'Q', "sqrt", Unitless<SquareRootOf>, ExactOf<&TVekExact::SquareRoot>}}}},
+    {TVekFunc::Square,
+     TVekFuncKind::ModifierFree,
+     {{{'q', "x^2", Unitless<SquareOf>, ExactSquare}}}},
+    {TVekFunc::Abs,
+     TVekFuncKind::ModifierFree,
+     {{{'a', "abs", Unitless<AbsoluteValue>, ExactOf<&TVekExact::Abs>}}}},
+    {TVekFunc::Floor,
+     TVekFuncKind::ModifierFree,
+     {{{'f', "floor", Unitless<FloorValue>, ExactOf<&TVekExact::Floor>}}}},
+    {TVekFunc::Ceiling,
+     TVekFuncKind::ModifierFree,
+     {{{'i', "ceiling", Unitless<CeilValue>, ExactOf<&TVekExact::Ceiling>}}}},
+    {TVekFunc::Sign,
+     TVekFuncKind::ModifierFree,
+     {{{'g', "sign", Unitless<SignAsValue>, ExactOf<&TVekExact::Sign>}}}},
+    {TVekFunc::Gamma,
+     TVekFuncKind::ModifierFree,
+     {{{'G', "gamma", Unitless<GammaChecked>, ExactOf<&TVekExact::Gamma>}}}},
     {TVekFunc::LnGamma,
      TVekFuncKind::ModifierFree,
      {{{'A', "ln gamma", Unitless<LnGammaChecked>}}}},

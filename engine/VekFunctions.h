@@ -5,6 +5,7 @@
 #pragma once
 
 #include "LumoAngles.h"
+#include "LumoExact.h"
 #include "LumoTypes.h"
 
 #include <array>
@@ -46,11 +47,17 @@ enum class TVekFuncKind : std::uint8_t {
 // Turns the argument into the result; only the trigonometric steps read the angle mode.
 using TVekComputeStep = Extended (*)(Extended X, TAngleUnit Mode);
 
-// One modifier variant of a function: its operator-stack code, its label and its compute step.
+// The exact result of the step, for an exact argument; not exact where the result is not a
+// rational the argument determines exactly.
+using TVekExactStep = TVekExact (*)(const TVekExact& X);
+
+// One modifier variant of a function: its operator-stack code, its label, its compute step and,
+// where it has one, its exact step.
 struct TVekFuncVariant {
     char Code = 0;
     const char* Label = nullptr;
     TVekComputeStep Compute = nullptr;
+    TVekExactStep Exact = nullptr;
 };
 
 struct TVekFunction {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace lumo {
@@ -14,7 +15,7 @@ public:
 
     void Push(T Value) {
         if (FTop == static_cast<std::int32_t>(FSlots.size()) - 1) FSlots.resize(FTop + 5);
-        FSlots[++FTop] = Value;
+        FSlots[++FTop] = std::move(Value);
     }
     void Pop() {
         if (FTop >= 0) --FTop;
@@ -33,7 +34,7 @@ public:
     // Keeps only the top value, moved to the bottom slot.
     void KeepTopOnly() {
         if (FTop > 0) {
-            FSlots[0] = FSlots[FTop];
+            FSlots[0] = std::move(FSlots[FTop]);
             FTop = 0;
         }
     }
@@ -42,7 +43,5 @@ private:
     std::vector<T> FSlots;
     std::int32_t FTop = -1;
 };
-
-using TVekFloatVector = TVekStack<long double>;
 
 } // namespace lumo

@@ -1,6 +1,7 @@
 #include "LumoConvert.h"
 
 #include "LumoErrors.h"
+#include "LumoExact.h"
 #include "LumoNumberText.h"
 
 #include <array>
@@ -93,16 +94,6 @@ void GroupIntegerDigits(std::string& S, bool Lakh) {
 
 // --- floats to text ---
 
-std::string FloatToFixedText(std::uint8_t Decimals, Extended X) {
-    try {
-        if (BlankZeroes && IsZeroValue(X)) return {};
-        const std::string T = FormatFixed18(X, Decimals);
-        return WithPlus(T, X > 0 && !ShowsOnlyZeros(T));
-    } catch (...) {
-        return {};
-    }
-}
-
 namespace {
 
 // Trailing decimal zeros and a bare separator go; a text in exponent form is left alone, since
@@ -114,25 +105,21 @@ std::string TrimDecimals(std::string T) {
     return T;
 }
 
-} // namespace
+// How a fixed text is shown: its integer digits grouped or not, its trailing decimal zeros
+// trimmed or not (never at 0 decimals, where they are the integer's own).
+struct TFixedLook {
+    std::uint8_t Decimals;
+    bool Grouped;
+    bool Lakh;
+    bool Trimmed;
+};
 
-std::string FloatToFixedTextTrimmed(std::uint8_t Decimals, Extended X) {
-    if (Decimals == 0) return FloatToFixedText(0, X);
-    try {
-        return TrimDecimals(FloatToFixedText(Decimals, X));
-    } catch (...) {
-        return {};
-    }
-}
-
-std::string FloatToGroupedText(std::uint8_t Decimals, bool Lakh, Extended X) {
-    try {
-        if (BlankZeroes && IsZeroValue(X)) return {};
-        const bool SavedPlus = ShowPlusSign;
-        ShowPlusSign = false;
-        std::string T = FloatToFixedText(Decimals, X < 0 ? -X : X);
-        ShowPlusSign = SavedPlus;
-
+// The signed fixed text T of a value that is above zero when Positive, as Look shows it. A text
+// whose digits are all 0 carries no sign.
+std::string ShowFixed(std::string T, bool Positive, TFixedLook Look) {
+    const bool Negative = !T.empty() && T[0] == '-';
+    if (Negative) T.erase(0, 1);
+    if (Look.Grouped) {
         int P = CharPosFrom(DecimalSeparator, T, 1);
         if (P == 0) P = CharPosFrom('E', T, 1);
         std::string Tail;
@@ -140,22 +127,50 @@ std::string FloatToGroupedText(std::uint8_t Decimals, bool Lakh, Extended X) {
             Tail = TextAfterPos(T, P - 1);
             T = LeftPart(T, P - 1);
         }
-        GroupIntegerDigits(T, Lakh);
-        const bool NonZero = !ShowsOnlyZeros(T + Tail);
-        if (X < 0 && NonZero)
-            T.insert(0, 1, '-');
-        else
-            T = WithPlus(T, X > 0 && NonZero);
-        return T + Tail;
+        GroupIntegerDigits(T, Look.Lakh);
+        T += Tail;
+    }
+    const bool NonZero = !ShowsOnlyZeros(T);
+    if (Negative && NonZero)
+        T.insert(0, 1, '-');
+    else
+        T = WithPlus(T, Positive && NonZero);
+    return Look.Trimmed && Look.Decimals > 0 ? TrimDecimals(T) : T;
+}
+
+std::string ShowFloat(Extended X, TFixedLook Look) {
+    try {
+        if (BlankZeroes && IsZeroValue(X)) return {};
+        return ShowFixed(FormatFixed18(X, Look.Decimals), X > 0, Look);
     } catch (...) {
         return {};
     }
 }
 
+} // namespace
+
+std::string FloatToFixedText(std::uint8_t Decimals, Extended X) {
+    return ShowFloat(X, {Decimals, false, false, false});
+}
+
+std::string FloatToFixedTextTrimmed(std::uint8_t Decimals, Extended X) {
+    return ShowFloat(X, {Decimals, false, false, true});
+}
+
+std::string FloatToGroupedText(std::uint8_t Decimals, bool Lakh, Extended X) {
+    return ShowFloat(X, {Decimals, true, Lakh, false});
+}
+
 std::string FloatToGroupedTextTrimmed(std::uint8_t Decimals, bool Lakh, Extended X) {
-    if (Decimals == 0) return FloatToGroupedText(0, Lakh, X);
+    return ShowFloat(X, {Decimals, true, Lakh, true});
+}
+
+std::string ExactToFixedText(const TVekExact& Q, std::uint8_t Decimals, bool Grouped, bool Lakh,
+                             bool Trimmed) {
     try {
-        return TrimDecimals(FloatToGroupedText(Decimals, Lakh, X));
+        if (BlankZeroes && Q.Value() == 0) return {};
+        return ShowFixed(Q.ToFixedText(Decimals), Q.Value() > 0,
+                         {Decimals, Grouped, Lakh, Trimmed});
     } catch (...) {
         return {};
     }
@@ -267,6 +282,14 @@ Extended ParseFloatTextDef(const std::string& S, Extended Default) {
 
 Extended ParseFloatTextUnbounded(const std::string& S) {
     return ParseFloatTextWith(S, 0, true);
+}
+
+TVekExact ParseExactText(const std::string& S) {
+    std::string T;
+    bool Negative = false;
+    if (!CleanFloatText(S, T, Negative)) return {};
+    const TVekExact Q = TVekExact::FromText(T);
+    return Negative ? -Q : Q;
 }
 
 double ParseDoubleTextDef(const std::string& S, double Default) {

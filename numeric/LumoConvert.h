@@ -10,6 +10,8 @@
 
 namespace lumo {
 
+class TVekExact;
+
 // Regional separators, read afresh by every routine at each call. InitRegionalSeparators() sets
 // them from LC_NUMERIC; tests and callers may assign them directly.
 extern char DecimalSeparator;
@@ -33,6 +35,10 @@ std::string FloatToFixedText(std::uint8_t Decimals, Extended X);
 std::string FloatToFixedTextTrimmed(std::uint8_t Decimals, Extended X);
 std::string FloatToGroupedText(std::uint8_t Decimals, bool Lakh, Extended X);
 std::string FloatToGroupedTextTrimmed(std::uint8_t Decimals, bool Lakh, Extended X);
+// The fixed text of an exact value, shown as the four above show an Extended. Only for an exact
+// value.
+std::string ExactToFixedText(const TVekExact& Q, std::uint8_t Decimals, bool Grouped, bool Lakh,
+                             bool Trimmed);
 std::string FloatToExponentText(std::uint8_t Decimals, Extended X);
 // As FloatToExponentText, without the trailing zeros of the mantissa: "1.5E+7", not "1.50E+7".
 std::string FloatToExponentTextTrimmed(std::uint8_t Decimals, Extended X);
@@ -46,6 +52,9 @@ Extended ParseFloatTextDef(const std::string& S, Extended Default);
 // rather than 0: for numbers a user typed, pasted or kept, where checked arithmetic must then
 // report the overflow instead of calculating on with a silent 0.
 Extended ParseFloatTextUnbounded(const std::string& S);
+// The exact value of the number ParseFloatText reads in S; not exact where it reads none (and
+// falls back to its default) or where the number is too large to keep exactly.
+TVekExact ParseExactText(const std::string& S);
 double ParseDoubleTextDef(const std::string& S, double Default);
 std::int32_t ParseIntText(const std::string& S);
 std::int32_t ParseIntTextDef(const std::string& S, std::int32_t Default);

@@ -171,6 +171,10 @@ TVekExact TVekExact::Power(int N) const {
     if (!IsExact() || N > MaxPowerExponent || N < -MaxPowerExponent) return {};
     if (N < 0 && *FValue == 0) throw EZeroDivide();
     const unsigned long E = static_cast<unsigned long>(N < 0 ? -N : N);
+    // The bits of a power are about E times the base's: give up before building a huge one.
+    if ((mpz_sizeinbase(FValue->get_num_mpz_t(), 2) - 1) * E > MaxBits ||
+        (mpz_sizeinbase(FValue->get_den_mpz_t(), 2) - 1) * E > MaxBits)
+        return {};
     mpz_class Num;
     mpz_class Den;
     mpz_pow_ui(Num.get_mpz_t(), FValue->get_num_mpz_t(), E);
@@ -203,10 +207,44 @@ TVekExact TVekExact::Sign() const {
 }
 
 TVekExact TVekExact::RoundTo(int Places) const {
-    if (!IsExact() || Places < 0 || Places > MaxDecimals) return {};
-    mpz_class R = ScaledRoundedMagnitude(*FValue, Places);
-    if (*FValue < 0) R = -R;
-    return TVekExact(mpq_class(R, PowerOfTen(static_cast<unsigned long>(Places))));
+    if (!IsExact() || Places > MaxRoundPlaces || Places < -MaxRoundPlaces) return {};
+    const mpz_class Scale = PowerOfTen(static_cast<unsigned long>(Places < 0 ? -Places : Places));
+    const mpq_class Scaled = Places < 0 ? mpq_class(*FValue / Scale) : mpq_class(*FValue * Scale);
+    // Nearest whole number to Scaled, ties to the even one.
+    mpz_class Twice = 2 * Scaled.get_num();
+    const mpz_class& Den = Scaled.get_den();
+    mpz_class R;
+    mpz_fdiv_q(R.get_mpz_t(), mpz_class(Twice + Den).get_mpz_t(), mpz_class(2 * Den).get_mpz_t());
+    // floor(x + 1/2) rounds a tie up; an odd result of an exact tie goes back down to even.
+    if (Den == 2 && mpz_odd_p(R.get_mpz_t())) R -= 1;
+    return Bounded(Places < 0 ? mpq_class(R * Scale) : mpq_class(R, Scale));
+}
+
+TVekExact TVekExact::PowerOf(const TVekExact& Exponent) const {
+    if (!IsExact() || !Exponent.IsExact() || Exponent.FValue->get_den() != 1) return {};
+    const mpz_class& N = Exponent.FValue->get_num();
+    if (N > MaxPowerExponent || N < -MaxPowerExponent) return {};
+    return Power(static_cast<int>(N.get_si()));
+}
+
+TVekExact TVekExact::SquareRoot() const {
+    if (!IsExact() || *FValue < 0 || !mpz_perfect_square_p(FValue->get_num_mpz_t()) ||
+        !mpz_perfect_square_p(FValue->get_den_mpz_t()))
+        return {};
+    mpz_class Num;
+    mpz_class Den;
+    mpz_sqrt(Num.get_mpz_t(), FValue->get_num_mpz_t());
+    mpz_sqrt(Den.get_mpz_t(), FValue->get_den_mpz_t());
+    return TVekExact(mpq_class(Num, Den));
+}
+
+TVekExact TVekExact::Gamma() const {
+    if (!IsExact() || FValue->get_den() != 1) return {};
+    const mpz_class& N = FValue->get_num();
+    if (N < 1 || N > MaxGammaArgument) return {};
+    mpz_class R;
+    mpz_fac_ui(R.get_mpz_t(), N.get_ui() - 1);
+    return Bounded(mpq_class(R));
 }
 
 } // namespace lumo

@@ -20,6 +20,8 @@ public:
     static constexpr unsigned long MaxBits = 2048;
     // Whole powers beyond this exponent make the value not exact.
     static constexpr int MaxPowerExponent = 64;
+    // 300! already outgrows MaxBits.
+    static constexpr int MaxGammaArgument = 300;
 
     // Not exact.
     TVekExact() = default;
@@ -55,12 +57,22 @@ public:
     // A raised to N; not exact when |N| > MaxPowerExponent. Raises EZeroDivide for 0 to a negative
     // N.
     TVekExact Power(int N) const;
+    // A raised to Exponent when Exponent is a whole number within MaxPowerExponent; otherwise not
+    // exact.
+    TVekExact PowerOf(const TVekExact& Exponent) const;
+    // The square root when numerator and denominator are squares (6.25 gives 2.5); otherwise,
+    // and below zero, not exact.
+    TVekExact SquareRoot() const;
+    // Gamma of a whole number from 1 to MaxGammaArgument, (n - 1)!; otherwise not exact.
+    TVekExact Gamma() const;
     TVekExact Abs() const;
     TVekExact Floor() const;
     TVekExact Ceiling() const;
     // -1, 0 or 1.
     TVekExact Sign() const;
-    // Rounded half away from zero at Places decimals (0..18); not exact for other Places.
+    // Rounded to the nearest multiple of 10^-Places, ties to even as the round key rounds;
+    // negative Places round to tens, hundreds... Not exact for |Places| > MaxRoundPlaces.
+    static constexpr int MaxRoundPlaces = 127;
     TVekExact RoundTo(int Places) const;
 
 private:

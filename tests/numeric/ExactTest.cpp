@@ -1,3 +1,4 @@
+#include "LumoConvert.h"
 #include "LumoErrors.h"
 #include "LumoExact.h"
 
@@ -44,6 +45,37 @@ TEST(Exact, TextIsReadExactly) {
     EXPECT_EQ(X("1,5").Value(), Q(3, 2));
     EXPECT_FALSE(TVekExact::FromText("1.5").IsExact());
     EXPECT_EQ((X("86251,76") - X("86250,82")).ToFixedText(3), "0,940");
+}
+
+// What ParseFloatText forgives (separators, brackets and trailing minus marks, a percent sign, a
+// dangling exponent) is read exactly too.
+TEST(Exact, ParsedTextIsReadExactly) {
+    testsupport::ScopedSeparators Western;
+    const struct {
+        const char* Text;
+        mpq_class Expected;
+    } Cases[] = {{"1,234.5", Q(2469, 2)}, {"(1,234.5)", Q(-2469, 2)}, {" 12% ", mpq_class(12)},
+                 {"-3-", mpq_class(-3)},  {"1.5e", Q(3, 2)},          {"0.1", Q(1, 10)}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(ParseExactText(C.Text).Value(), C.Expected) << C.Text;
+    for (const char* NoNumber : {"", "abc", "1e99999"})
+        EXPECT_FALSE(ParseExactText(NoNumber).IsExact()) << NoNumber;
+}
+
+// The fixed text of an exact value is shown as an Extended's is: grouped, trimmed, signed.
+TEST(Exact, ShownTextFollowsTheDisplayRules) {
+    testsupport::ScopedSeparators Western;
+    const TVekExact Thirds = X("-1234567") / X("3");
+    EXPECT_EQ(ExactToFixedText(Thirds, 4, true, false, false), "-411,522.3333");
+    EXPECT_EQ(ExactToFixedText(Thirds, 2, true, true, false), "-4,11,522.33");
+    EXPECT_EQ(ExactToFixedText(X("1200.5"), 4, true, false, true), "1,200.5");
+    EXPECT_EQ(ExactToFixedText(X("1200"), 0, false, false, true), "1200");
+    EXPECT_EQ(ExactToFixedText(X("-0.001"), 2, false, false, false), "0.00");
+    const bool SavedPlus = ShowPlusSign;
+    ShowPlusSign = true;
+    EXPECT_EQ(ExactToFixedText(X("0.5"), 1, false, false, false), "+0.5");
+    EXPECT_EQ(ExactToFixedText(X("0.001"), 1, false, false, false), "0.0");
+    ShowPlusSign = SavedPlus;
 }
 
 TEST(Exact, FixedTextRoundsTheExactValueHalfAwayFromZero) {
@@ -95,9 +127,23 @@ TEST(Exact, FunctionsStayExact) {
     EXPECT_EQ(X("2.5").Ceiling().Value(), mpq_class(3));
     EXPECT_EQ(X("-0.1").Sign().Value(), mpq_class(-1));
     EXPECT_EQ(X("0").Sign().Value(), mpq_class(0));
-    EXPECT_EQ(X("-2.345").RoundTo(2).Value(), Q(-235, 100));
-    EXPECT_EQ(X("2.344").RoundTo(2).Value(), Q(234, 100));
-    EXPECT_FALSE(X("2.344").RoundTo(19).IsExact());
+    // Round goes to the nearest, ties to even, as the round key does.
+    EXPECT_EQ(X("-2.345").RoundTo(2).Value(), Q(-234, 100));
+    EXPECT_EQ(X("2.355").RoundTo(2).Value(), Q(236, 100));
+    EXPECT_EQ(X("2.3451").RoundTo(2).Value(), Q(235, 100));
+    EXPECT_EQ(X("-2.5").RoundTo(0).Value(), mpq_class(-2));
+    EXPECT_EQ(X("1250").RoundTo(-2).Value(), mpq_class(1200));
+    EXPECT_EQ(X("1251").RoundTo(-2).Value(), mpq_class(1300));
+    EXPECT_FALSE(X("2.344").RoundTo(128).IsExact());
+    EXPECT_EQ(X("6.25").SquareRoot().Value(), Q(5, 2));
+    EXPECT_FALSE(X("2").SquareRoot().IsExact());
+    EXPECT_FALSE(X("-4").SquareRoot().IsExact());
+    EXPECT_EQ(X("5").Gamma().Value(), mpq_class(24));
+    EXPECT_FALSE(X("0").Gamma().IsExact());
+    EXPECT_FALSE(X("2.5").Gamma().IsExact());
+    EXPECT_EQ(X("10").PowerOf(X("-3")).Value(), Q(1, 1000));
+    EXPECT_FALSE(X("10").PowerOf(X("0.5")).IsExact());
+    EXPECT_FALSE(X("10").PowerOf(X("65")).IsExact());
     EXPECT_EQ((-X("0.5")).Value(), Q(-1, 2));
 }
 
