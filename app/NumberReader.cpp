@@ -61,16 +61,18 @@ QString WithoutCurrency(QString Text) {
     return Text;
 }
 
-} // namespace
-
-std::optional<lumo::Extended> ReadNumber(const QString& Text) {
+// Text as lumo::ParseFloatText is to read it: without the blanks and the currency, with the
+// minus sign as a hyphen.
+std::string CleanNumberText(const QString& Text) {
     QString Plain = Text.trimmed();
     // Blanks inside group digits ("1 234", with a no-break space too) or part a currency code.
     Plain.removeIf([](QChar C) { return C.category() == QChar::Separator_Space; });
     // Typeset text writes a negative number with the minus sign, not the hyphen.
     Plain.replace(QChar(0x2212), u'-');
-    const std::string Number = FromQ(WithoutCurrency(std::move(Plain)));
+    return FromQ(WithoutCurrency(std::move(Plain)));
+}
 
+std::optional<lumo::Extended> ReadCleanNumber(const std::string& Number) {
     const lumo::Extended NoNumber = std::numeric_limits<lumo::Extended>::quiet_NaN();
     const lumo::Extended Value = lumo::ParseFloatTextDef(Number, NoNumber);
     if (!std::isnan(Value)) return Value;
@@ -79,6 +81,18 @@ std::optional<lumo::Extended> ReadNumber(const QString& Text) {
     const lumo::Extended Unbounded = lumo::ParseFloatTextUnbounded(Number);
     if (std::isinf(Unbounded)) return Unbounded;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<lumo::Extended> ReadNumber(const QString& Text) {
+    return ReadCleanNumber(CleanNumberText(Text));
+}
+
+std::optional<std::string> ReadNumberText(const QString& Text) {
+    std::string Number = CleanNumberText(Text);
+    if (!ReadCleanNumber(Number)) return std::nullopt;
+    return Number;
 }
 
 } // namespace vekcalc

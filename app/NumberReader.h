@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace vekcalc {
 
@@ -17,5 +18,11 @@ namespace vekcalc {
 // any brackets and minus marks: "-$5", "12.50 EUR", "1 234.5". Nothing when any other text is
 // left ("42 apples", "abc"). A number beyond the Extended range reads as an infinity of its sign.
 std::optional<lumo::Extended> ReadNumber(const QString& Text);
+
+// The number ReadNumber finds in Text, as the text lumo::ParseFloatText reads it to that value
+// (the blanks and the currency gone, U+2212 a hyphen), for the engine to read exactly: "$1,234.50"
+// gives "1,234.50". Nothing where ReadNumber finds no number; a number beyond the Extended range
+// is kept.
+std::optional<std::string> ReadNumberText(const QString& Text);
 
 } // namespace vekcalc

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace vekcalc {
 
@@ -22,6 +23,10 @@ struct TVekCalcOptions : TVekCalcSettings {
     bool Radians{};
     std::int32_t Decimals{};
     lumo::Extended Memory{};
+    // The text Memory was read from in the settings file, for the engine to read back exactly;
+    // empty when Memory comes from elsewhere (the engine itself, or no number stored).
+    std::string MemoryText;
+    bool ExactArithmetic{};
     bool UseThousandsSep{};
     bool PrefixFunctions{};
     bool Precedence{};

@@ -70,6 +70,7 @@ void FillDialog(TColOptForm& Dlg, const TVekCalcOptions& Values) {
     Dlg.BinaryPercentCB->SetChecked(Values.BinaryPercent);
     Dlg.OperatorSameLineCB->SetChecked(Values.OperatorSameLine);
     Dlg.LastPosCB->SetChecked(Values.UseLastPos);
+    Dlg.ExactCB->SetChecked(Values.ExactArithmetic);
 }
 
 // Reads the accepted dialog into Values in the order the window applies them; the dialog
@@ -121,6 +122,7 @@ void ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
     Values.BinaryPercent = Dlg.BinaryPercentCB->Checked();
     Values.OperatorSameLine = Dlg.OperatorSameLineCB->Checked();
     Values.UseLastPos = Dlg.LastPosCB->Checked();
+    Values.ExactArithmetic = Dlg.ExactCB->Checked();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window's side of every stored setting: where each one lives in the window, its controls
 // or the engine, gathered into one set of values and applied from one.
 #include "LumoColorSets.h"
+#include "LumoConvert.h"
 #include "LumoSpinEdit.h"
 #include "PaperTrailList.h"
 #include "VekCalcButton.h"
@@ -34,6 +35,19 @@ void KeepOnScreen(QWidget& Window) {
 
 } // namespace
 
+void TVekCalcForm::ApplyMemory(const TVekCalcOptions& Values) {
+    // The stored text, while it still stands for the value, is read back exactly by the engine.
+    if (!Values.MemoryText.empty() && ParseFloatText(Values.MemoryText) == Values.Memory) {
+        FEngine->SetMemoryText(Values.MemoryText);
+        return;
+    }
+    // Options() gives an exact memory as its nearest Extended, which must not replace it.
+    if (Values.Memory != FEngine->GetMemory())
+        FEngine->SetMemory(Values.Memory);
+    else
+        RefreshMemoryDisplay(); // as SetMemory would, for a change of decimals
+}
+
 TVekCalcOptions TVekCalcForm::Options() const {
     TVekCalcOptions Values;
     static_cast<TVekCalcSettings&>(Values) = FSettings;
@@ -42,6 +56,7 @@ TVekCalcOptions TVekCalcForm::Options() const {
     Values.Radians = FEngine->GetAngleMode() == lumo::TAngleUnit::Radians;
     Values.Decimals = FEngine->GetDecimals();
     Values.Memory = FEngine->GetMemory();
+    Values.ExactArithmetic = FEngine->GetExactArithmetic();
     Values.UseThousandsSep = FEngine->GetThousandSeparators();
     Values.PrefixFunctions = FEngine->GetPrefixFunctions();
     Values.Precedence = FEngine->GetPrecedence();
@@ -87,7 +102,9 @@ void TVekCalcForm::ApplyOptions(const TVekCalcOptions& Values) {
 
     FEngine->SetAngleMode(Values.Radians ? lumo::TAngleUnit::Radians : lumo::TAngleUnit::Degrees);
     FEngine->SetDecimals(static_cast<std::uint8_t>(Values.Decimals));
-    FEngine->SetMemory(Values.Memory);
+    // Before the memory, which the engine keeps exactly only with the option on.
+    FEngine->SetExactArithmetic(Values.ExactArithmetic);
+    ApplyMemory(Values);
     FEngine->SetThousandSeparators(Values.UseThousandsSep);
     FEngine->SetPrefixFunctions(Values.PrefixFunctions);
     FEngine->SetPrecedence(Values.Precedence);

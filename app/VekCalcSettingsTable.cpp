@@ -6,6 +6,7 @@
 #include "VekCalcText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <utility>
@@ -78,12 +79,20 @@ TVekSettingRow Colour(const char* Key, TColor O::*Member, TDefault<TColor> Defau
             [=](TVekStoreCtrl& Store, const O& V) { Store.WriteColor(Key, V.*Member); }};
 }
 
-TVekSettingRow Float(const char* Key, Extended O::*Member, TDefault<Extended> Default) {
+// Text keeps the stored text of a value read, so that the engine can read the decimal written
+// back exactly; it is left empty where the default is taken.
+TVekSettingRow Float(const char* Key, Extended O::*Member, std::string O::*Text,
+                     TDefault<Extended> Default) {
     return {Key, TVekSettingType::Float,
             // Read in the engine's own precision: a 64-bit float would cut the digits written and
             // turn a value beyond its range (1E400, say) into the default.
             [=](TVekStoreCtrl& Store, O& V) {
-                V.*Member = ParseFloatTextDef(Store.ReadString(Key, ""), Default.Of(V, Member));
+                const std::string Stored = Store.ReadString(Key, "");
+                const Extended NoNumber = std::numeric_limits<Extended>::quiet_NaN();
+                const Extended Value = ParseFloatTextDef(Stored, NoNumber);
+                const bool Read = !std::isnan(Value);
+                V.*Member = Read ? Value : Default.Of(V, Member);
+                V.*Text = Read ? Stored : std::string();
             },
             [=](TVekStoreCtrl& Store, const O& V) { Store.WriteFloat(Key, 15, V.*Member); }};
 }
@@ -105,7 +114,7 @@ const std::vector<TVekSettingRow>& SettingsTable() {
         Boolean("Paper Visible", &O::PaperVisible, true),
         Boolean("Paper Button Visible", &O::PaperButtonVisible, true),
         Integer("Decimals", &O::Decimals, 2, {0, 18}),
-        Float("Memory", &O::Memory, 0),
+        Float("Memory", &O::Memory, &O::MemoryText, 0),
         Boolean("UseThousandsSep", &O::UseThousandsSep, true),
         Boolean("XP Buttons", &O::XPButtons, true),
         Boolean("Sunken Font", &O::SunkenFont, true),
@@ -146,6 +155,8 @@ const std::vector<TVekSettingRow>& SettingsTable() {
         Boolean("Use Last Position", &O::UseLastPos, false),
         Integer("Left Position", &O::LeftPos, 0),
         Integer("Top Position", &O::TopPos, 0),
+        // Written last: the keys before it are as earlier versions wrote them.
+        Boolean("ExactArithmetic", &O::ExactArithmetic, true),
     };
     return Rows;
 }

@@ -518,15 +518,16 @@ void TVekCalcForm::PasteBtnClick() {
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
     // Blanks alone are no more a value than a picture is: nothing happens, not even a line.
     if (!Data || !Data->hasText() || Data->text().trimmed().isEmpty()) return;
-    const std::optional<Extended> Value = ReadNumber(Data->text());
-    if (!Value) {
+    const std::optional<std::string> Number = ReadNumberText(Data->text());
+    if (!Number) {
         // Entering 0 instead would pass for a pasted value.
         AddPaperLine("No Number on Clipboard");
         return;
     }
     AddPaperLine("Paste from Clipboard");
-    // A number beyond the range is an infinity here, which the engine reports as an overflow.
-    FEngine->EnterValue(*Value);
+    // As text, so that the engine can keep the decimal exactly; it reports a number beyond the
+    // range as an overflow.
+    FEngine->EnterNumberText(*Number);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -594,8 +595,9 @@ void TVekCalcForm::ArrangePaper() {
 
 void TVekCalcForm::MRUClick(const QString& Value) {
     // Every entry reads as a number (the history keeps no other); one beyond the range reports
-    // the overflow.
-    if (const std::optional<Extended> Number = ReadNumber(Value)) FEngine->EnterValue(*Number);
+    // the overflow. As text, as a paste, so that the decimal shown is the one entered exactly.
+    if (const std::optional<std::string> Number = ReadNumberText(Value))
+        FEngine->EnterNumberText(*Number);
 }
 
 void TVekCalcForm::LastError1Click() {

@@ -99,6 +99,9 @@ private:
     // Saving as the session goes, so a lost display connection or a kill loses little: the
     // history when it changes, the settings a moment after anything the user did.
     void ScheduleSettingsSave();
+    // The memory of Values, from its stored text where it has one, and only when it changed:
+    // setting the nearest Extended of an exact memory would lose its exactness.
+    void ApplyMemory(const TVekCalcOptions& Values);
     // Brings a stored window position back onto the desktop.
     void ClampStoredPosition();
     void SaveSettingsNow();

@@ -151,7 +151,7 @@ void TColOptForm::SetTabOrders() {
     // paper colour and its font colour).
     const std::vector<std::vector<QWidget*>> Pages = {
         {ThousSepCB, UseTrayCB, XPBtnsCB, SunkenFontCB, PrefixFnCB, PrecedenceCB, BinaryPercentCB,
-         LastPosCB},
+         LastPosCB, ExactCB},
         {ValueDisplayCCB, Button1CCB, ValueFontCCB, Button1FontCCB, MemoryDisplayCCB, Button2CCB,
          MemoryFontCCB, Button2FontCCB, BackPanelCCB, Button3CCB, FocusCCB, Button3FontCCB, CalcFCB,
          CalcFontSize},

@@ -58,6 +58,7 @@ public:
     lumo::TVekCheckBox* PrecedenceCB = nullptr;
     lumo::TVekCheckBox* BinaryPercentCB = nullptr;
     lumo::TVekCheckBox* LastPosCB = nullptr;
+    lumo::TVekCheckBox* ExactCB = nullptr;
 
     // Colours.
     lumo::TVekColorComboBox* ValueDisplayCCB = nullptr;

@@ -174,6 +174,9 @@ void TColOptForm::CreateDisplayPage() {
         {LastPosCB, "LastPosCB", 300, "Calculator recalls Last Position Displayed?",
          "If checked, then the Calculator Window no longer starts at the screen center but uses "
          "the previously displayed one."},
+        {ExactCB, "ExactCB", 300, "Exact decimal arithmetic",
+         "Compute typed and pasted decimal numbers exactly, so 0.1 + 0.2 shows 0.3 at every "
+         "number of decimals; scientific functions stay 80-bit"},
     };
     int Top = 10;
     bool OwnColours = false;

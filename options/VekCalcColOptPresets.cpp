@@ -22,7 +22,7 @@ struct TColOptForm::TPreset {
     TColor Button1, Button1Font, Button2, Button2Font, Button3, Button3Font;
     TColor Paper, PaperFont;
     // The Display page, top to bottom.
-    bool ThousSep, UseTray, XPBtns, SunkenFont, PrefixFn, Precedence, BinaryPercent, LastPos;
+    bool ThousSep, UseTray, XPBtns, SunkenFont, PrefixFn, Precedence, BinaryPercent, LastPos, Exact;
 };
 
 namespace {
@@ -56,6 +56,7 @@ void TColOptForm::DefaultsBtnClick() {
         .Precedence = true,
         .BinaryPercent = false,
         .LastPos = false,
+        .Exact = true,
     };
     ApplyPreset(Factory);
 }
@@ -85,6 +86,7 @@ void TColOptForm::PlainBtnClick() {
         .Precedence = true,
         .BinaryPercent = false,
         .LastPos = false,
+        .Exact = true,
     };
     ApplyPreset(Plain);
 }
@@ -128,6 +130,7 @@ void TColOptForm::ApplyPreset(const TPreset& Preset) {
     PrecedenceCB->SetChecked(Preset.Precedence);
     BinaryPercentCB->SetChecked(Preset.BinaryPercent);
     LastPosCB->SetChecked(Preset.LastPos);
+    ExactCB->SetChecked(Preset.Exact);
 }
 
 } // namespace vekcalc

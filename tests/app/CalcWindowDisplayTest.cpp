@@ -355,6 +355,25 @@ TEST_F(CalcWindowHistoryTest, FileEntriesThatAreNoNumberAreLeftOutAndTooLargeOne
     EXPECT_EQ(Form->Engine().GetLastError(), "Floating point overflow");
 }
 
+// In 80-bit arithmetic 86251.76 - 86250.82 shows 0.939999999999998 at 15 decimals.
+TEST_F(CalcWindowHistoryTest, PastedAndChosenDecimalsAreEnteredExactly) {
+    Find<TVekPosSpinEdit>("DPSpin")->SetValue(15);
+    Reset();
+    Clipboard().setText("86,251.76");
+    Click("PasteBtn");
+    Type("-");
+    Clipboard().setText("$86250.82");
+    Click("PasteBtn");
+    Type("=");
+    EXPECT_EQ(Display(), "0.940000000000000");
+
+    Reset();
+    Form->History().Add("86,251.76");
+    Choose(0);
+    Type("-86250.82=");
+    EXPECT_EQ(Display(), "0.940000000000000");
+}
+
 struct ConstantCase {
     const char* Item;
     long double Value;

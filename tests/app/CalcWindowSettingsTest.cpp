@@ -155,6 +155,7 @@ TEST_F(CalcWindowTest, EverySettingIsWrittenByOneRunAndReadByTheNext) {
         {"Use Last Position", "1", nullptr},
         {"Left Position", "40", [&](auto&) { EXPECT_EQ(Form->pos(), QPoint(40, 50)); }},
         {"Top Position", "50", nullptr},
+        {"ExactArithmetic", "0", [&](auto&) { EXPECT_FALSE(Form->Engine().GetExactArithmetic()); }},
     };
 
     // The window's own changes reached the file, and the first run is over.
@@ -227,7 +228,8 @@ TEST_F(CalcWindowTest, KeysAreWrittenInOrderInTheirSection) {
                                                  "Operator Same Line",
                                                  "Use Last Position",
                                                  "Left Position",
-                                                 "Top Position"}));
+                                                 "Top Position",
+                                                 "ExactArithmetic"}));
     // Defaults as a first run writes them; system colours are negative numbers.
     EXPECT_EQ(Setting("Memory"), "0");
     EXPECT_EQ(Setting("Hint Colour"), "-16777192");
@@ -245,7 +247,17 @@ std::string EarlierFile(const char* Name) {
 
 TEST_F(CalcWindowTest, FirstRunWritesTheFileEarlierVersionsWrote) {
     Stop(); // the fixture's start was a first run
-    EXPECT_EQ(ReadFile(ConfigFile(".cfg")), EarlierFile("settings-first-run.cfg"));
+    // Then the one key earlier versions did not know, at the end.
+    EXPECT_EQ(ReadFile(ConfigFile(".cfg")),
+              EarlierFile("settings-first-run.cfg") + "ExactArithmetic=1\n");
+}
+
+TEST_F(CalcWindowTest, ExactArithmeticIsOnForAFirstRunAndAnEarlierFile) {
+    EXPECT_TRUE(Form->Engine().GetExactArithmetic());
+    Stop();
+    storetest::WriteFile(ConfigFile(".cfg"), EarlierFile("settings-first-run.cfg"));
+    Start();
+    EXPECT_TRUE(Form->Engine().GetExactArithmetic());
 }
 
 TEST_F(CalcWindowTest, EarlierSettingsFileIsReadAndRewrittenByteForByte) {
@@ -293,6 +305,21 @@ TEST_F(CalcWindowTest, MemoryKeepsItsExtendedValueAcrossARestart) {
         Restart();
         EXPECT_EQ(lumo::FloatToFixedText(15, Form->Engine().GetMemory()),
                   lumo::FloatToFixedText(15, Value));
+    }
+}
+
+// 99.99 - 99.98 shows 0.009999999999999995 at 18 decimals in 80-bit arithmetic.
+TEST_F(CalcWindowTest, StoredMemoryIsReadBackExactlyRunAfterRun) {
+    Stop();
+    EditSettings({{"Decimals", "18"}, {"Memory", "99.99"}});
+    for (int Run = 1; Run <= 2; ++Run) {
+        SCOPED_TRACE(Run);
+        Start();
+        Click("MemoryRecall");
+        Type("-99.98=");
+        EXPECT_EQ(Display(), "0.010000000000000000");
+        Stop();
+        EXPECT_EQ(Setting("Memory"), "99.99");
     }
 }
 

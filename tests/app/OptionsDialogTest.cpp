@@ -162,6 +162,8 @@ TEST_P(OptionsPresetTest, SetsItsValuesAndTheFocusColourLiveUntilCancel) {
     const TColor FocusBefore = Shared().FocusColor();
     const TColor HotBefore = Shared().HotColor();
     RunDialog([&](TColOptForm& Dlg) {
+        // Off, so that the preset's on shows.
+        Dlg.ExactCB->SetChecked(false);
         // Values the presets leave alone.
         Dlg.PaperCB->SetChecked(false);
         Dlg.OperatorSameLineCB->SetChecked(true);
@@ -206,6 +208,7 @@ TEST_P(OptionsPresetTest, SetsItsValuesAndTheFocusColourLiveUntilCancel) {
         EXPECT_TRUE(Dlg.PrecedenceCB->Checked());
         EXPECT_FALSE(Dlg.BinaryPercentCB->Checked());
         EXPECT_FALSE(Dlg.LastPosCB->Checked());
+        EXPECT_TRUE(Dlg.ExactCB->Checked());
 
         EXPECT_FALSE(Dlg.PaperCB->Checked());
         EXPECT_TRUE(Dlg.OperatorSameLineCB->Checked());
@@ -239,6 +242,7 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
         Dlg.PaperFCB->SetSelectedFont("C059");
         Dlg.TTPause->SetText("800");
         Dlg.BinaryPercentCB->SetChecked(true);
+        Dlg.ExactCB->SetChecked(false);
     });
     EXPECT_EQ(Paper()->PaperColour(), 0x00336699);
     EXPECT_FALSE(Form->PaperVisible());
@@ -251,6 +255,7 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
     EXPECT_EQ(Paper()->font().family().toStdString(), "C059");
     EXPECT_EQ(Form->Settings().HintPause, 800);
     EXPECT_TRUE(Form->Engine().GetBinaryPercent());
+    EXPECT_FALSE(Form->Engine().GetExactArithmetic());
     EXPECT_EQ(Shared().FocusColor(), lumo::clWindow);
     EXPECT_EQ(DM->GrpUICtrl.ColorSet()->FocusColor(), lumo::clWindow);
 
@@ -266,6 +271,7 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
     EXPECT_EQ(Setting("DispFontSize"), "12");
     EXPECT_EQ(Setting("Hint Pause"), "800");
     EXPECT_EQ(Setting("Binary Percent"), "1");
+    EXPECT_EQ(Setting("ExactArithmetic"), "0");
     Start();
     EXPECT_EQ(Form->height(), 300);
     EXPECT_EQ(Paper()->PaperColour(), 0x00336699);
@@ -331,24 +337,24 @@ TEST_F(OptionsDialogTest, ABadHintTimingKeepsTheDialogOpenOnItAndAppliesNothingU
 TEST_F(OptionsDialogTest, AcceptedUntouchedItChangesNoSetting) {
     platform::OverrideSystemTrayAvailable(true);
     Stop();
-    EditSettings({{"UseThousandsSep", "0"},     {"Use Tray Icon", "1"},
-                  {"XP Buttons", "0"},          {"Sunken Font", "0"},
-                  {"ValueDisplayColour", "1"},  {"ValueDisplayFontColour", "2"},
-                  {"MemoryDisplayColour", "3"}, {"MemoryDisplayFontColour", "4"},
-                  {"BackPanelColour", "5"},     {"FocusColour", "6"},
-                  {"Button1Colour", "7"},       {"Button1FontColour", "8"},
-                  {"Button2Colour", "9"},       {"Button2FontColour", "10"},
-                  {"Button3Colour", "11"},      {"Button3FontColour", "12"},
-                  {"PaperColour", "13"},        {"PaperFontColour", "14"},
-                  {"Hint Colour", "15"},        {"DispFont", "Verdana"},
-                  {"DispFontSize", "14"},       {"PaperFont", "C059"},
-                  {"PaperFontSize", "11"},      {"Hint State", "0"},
-                  {"Hint Pause", "700"},        {"Hint Hide Pause", "4000"},
-                  {"Hint Short Pause", "90"},   {"Prefix Functions", "0"},
-                  {"Precedence", "0"},          {"Binary Percent", "1"},
-                  {"Start Display", "5"},       {"Operator Same Line", "1"},
-                  {"Use Last Position", "1"},   {"Paper Visible", "0"},
-                  {"Paper Button Visible", "0"}});
+    EditSettings({{"UseThousandsSep", "0"},      {"Use Tray Icon", "1"},
+                  {"XP Buttons", "0"},           {"Sunken Font", "0"},
+                  {"ValueDisplayColour", "1"},   {"ValueDisplayFontColour", "2"},
+                  {"MemoryDisplayColour", "3"},  {"MemoryDisplayFontColour", "4"},
+                  {"BackPanelColour", "5"},      {"FocusColour", "6"},
+                  {"Button1Colour", "7"},        {"Button1FontColour", "8"},
+                  {"Button2Colour", "9"},        {"Button2FontColour", "10"},
+                  {"Button3Colour", "11"},       {"Button3FontColour", "12"},
+                  {"PaperColour", "13"},         {"PaperFontColour", "14"},
+                  {"Hint Colour", "15"},         {"DispFont", "Verdana"},
+                  {"DispFontSize", "14"},        {"PaperFont", "C059"},
+                  {"PaperFontSize", "11"},       {"Hint State", "0"},
+                  {"Hint Pause", "700"},         {"Hint Hide Pause", "4000"},
+                  {"Hint Short Pause", "90"},    {"Prefix Functions", "0"},
+                  {"Precedence", "0"},           {"Binary Percent", "1"},
+                  {"Start Display", "5"},        {"Operator Same Line", "1"},
+                  {"Use Last Position", "1"},    {"Paper Visible", "0"},
+                  {"Paper Button Visible", "0"}, {"ExactArithmetic", "0"}});
     Start();
     const vekcalc::TVekCalcOptions Before = Form->Options();
     ASSERT_EQ(Before.DispFont.toStdString(), "Verdana");
@@ -356,6 +362,18 @@ TEST_F(OptionsDialogTest, AcceptedUntouchedItChangesNoSetting) {
     Accept([](TColOptForm&) {});
     EXPECT_EQ(Form->Options(), Before);
     EXPECT_EQ(Messages, Lines{});
+}
+
+// The dialog is filled from the memory's nearest Extended, which must not replace the exact
+// memory read at start-up: 99.99 - 99.98 would show 0.009999999999999995.
+TEST_F(OptionsDialogTest, AcceptedUntouchedItKeepsAnExactMemory) {
+    Stop();
+    EditSettings({{"Decimals", "18"}, {"Memory", "99.99"}});
+    Start();
+    Accept([](TColOptForm&) {});
+    Click("MemoryRecall");
+    Type("-99.98=");
+    EXPECT_EQ(Display(), "0.010000000000000000");
 }
 
 TEST_F(OptionsDialogTest, FontSizesStayWithinWhatTheBoxesOffer) {
@@ -472,12 +490,12 @@ TEST_F(OptionsDialogTest, TabWalksEachPageInReadingOrderAndEveryControlHasAName)
         const std::vector<Page> Pages = {
             {Dlg.Display,
              {Dlg.ThousSepCB, Dlg.UseTrayCB, Dlg.XPBtnsCB, Dlg.SunkenFontCB, Dlg.PrefixFnCB,
-              Dlg.PrecedenceCB, Dlg.BinaryPercentCB, Dlg.LastPosCB},
+              Dlg.PrecedenceCB, Dlg.BinaryPercentCB, Dlg.LastPosCB, Dlg.ExactCB},
              {"Display Thousands Separators?", "Use Tray Icon?",
               "Use XP Style Buttons if possible?", "Use Sunken Font Style on Buttons?",
               "Prefix Operation for Functions?",
               "Calculator to use normal Precedence for Operators?", "Binary Percent? ie 5 %10 =0.5",
-              "Calculator recalls Last Position Displayed?"}},
+              "Calculator recalls Last Position Displayed?", "Exact decimal arithmetic"}},
             {Dlg.Colours,
              {Dlg.ValueDisplayCCB, Dlg.Button1CCB, Dlg.ValueFontCCB, Dlg.Button1FontCCB,
               Dlg.MemoryDisplayCCB, Dlg.Button2CCB, Dlg.MemoryFontCCB, Dlg.Button2FontCCB,

@@ -78,6 +78,8 @@ TVekCalcOptions Unusual() {
     V.Radians = false;
     V.Decimals = 18;
     V.Memory = -2.5L;
+    V.MemoryText = "-2.5"; // as the value is written
+    V.ExactArithmetic = false;
     V.UseThousandsSep = false;
     V.PrefixFunctions = false;
     V.Precedence = false;
@@ -143,6 +145,32 @@ TEST_F(SettingsTableTest, SomeDefaultsFollowOtherSettingsOrWhatTheCalculatorHold
     EXPECT_EQ(Stored.PaperFontSize, 9);
     EXPECT_EQ(Stored.FocusColour, 255);
     EXPECT_FALSE(Stored.OperatorSameLine);
+}
+
+TEST_F(SettingsTableTest, ExactArithmeticIsOnUnlessStoredOff) {
+    EXPECT_TRUE(Read("").ExactArithmetic);
+    EXPECT_FALSE(Read("[Properties]\nExactArithmetic=0\n").ExactArithmetic);
+}
+
+// The engine reads the stored text back exactly; text that reads as no number leaves none.
+TEST_F(SettingsTableTest, MemoryKeepsTheTextItWasReadFrom) {
+    const struct {
+        std::string Stored;
+        lumo::Extended Memory;
+        std::string Text;
+    } Cases[] = {
+        {"0.1", 0.1L, "0.1"},
+        {"-12.5", -12.5L, "-12.5"},
+        {"abc", 0, ""},
+        {"1e99999", 0, ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Stored);
+        const TVekCalcOptions Values = Read("[Properties]\nMemory=" + C.Stored + "\n");
+        EXPECT_EQ(Values.Memory, C.Memory);
+        EXPECT_EQ(Values.MemoryText, C.Text);
+    }
+    EXPECT_EQ(Read("").MemoryText, "");
 }
 
 TEST_F(SettingsTableTest, DecimalsTheBoxCannotShowReadAsTheDefault) {
