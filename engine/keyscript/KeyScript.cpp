@@ -1,7 +1,5 @@
 #include "KeyScript.h"
 
-#include "LumoConvert.h"
-
 #include "VekTypedKeys.h"
 
 #include <algorithm>
@@ -142,10 +140,9 @@ private:
             if (Text)
                 FSink([Arg](IVekCalcEngine& E) { E.EnterValueText(Arg); });
             else
-                // Parsed when fed, as a paste is, so the separators in force then apply; a
-                // number beyond the range arrives as an infinity, which the engine refuses.
-                FSink(
-                    [Arg](IVekCalcEngine& E) { E.EnterValue(lumo::ParseFloatTextUnbounded(Arg)); });
+                // Read by the engine when fed, as a paste is, so the separators in force then
+                // apply and a decimal stays exact; one beyond the range fails with the overflow.
+                FSink([Arg](IVekCalcEngine& E) { E.EnterNumberText(Arg); });
             Taken(Rest.size(), false, false);
             return true;
         }

@@ -1,9 +1,9 @@
 // vekcalc-keys run in-process: options, output forms, refusals and faults.
 #include "KeyRunner.h"
+#include "KeyRunnerFixture.h"
 #include "LumoConvert.h"
 
 #include "CaseNames.h"
-#include "ScopedSeparators.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,7 @@
 
 namespace {
 
-struct RunResult {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-class KeyRunnerTest : public ::testing::Test {
-protected:
-    static RunResult Run(const std::vector<std::string>& Args, const std::string& Input = "") {
-        std::istringstream In(Input);
-        std::ostringstream Out;
-        std::ostringstream Err;
-        const int Status = vekcalc::RunKeys(Args, In, Out, Err);
-        return {Status, Out.str(), Err.str()};
-    }
-
-private:
-    testsupport::ScopedSeparators FSeparators;
-};
+using keystest::KeyRunnerTest;
 
 TEST_F(KeyRunnerTest, StartsLikeTheCalculatorWindow) {
     EXPECT_EQ(Run({"5", "+", "2", "*", "3", "="}).Out, "11.00\n");
@@ -146,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"5", "+", "foo", "="}, "foo"}, RefusalCase{{"--colour", "red"}, "--colour"},
         RefusalCase{{"--decimals", "300"}, "300"}, RefusalCase{{"--decimals"}, "--decimals"},
         RefusalCase{{"--angle", "turns"}, "turns"}, RefusalCase{{"--precedence", "yes"}, "yes"},
-        RefusalCase{{"--memory", "1,5"}, "1,5"}, RefusalCase{{"--exp-upper", "1e99999"}, "1e99999"},
+        RefusalCase{{"--exact", "maybe"}, "maybe"}, RefusalCase{{"--memory", "1,5"}, "1,5"},
+        RefusalCase{{"--exp-upper", "1e99999"}, "1e99999"},
         RefusalCase{{"--decimal-separator", "::"}, "::"},
         RefusalCase{{"--decimal-separator", ","}, "separators"},
         RefusalCase{{"round:two"}, "round:two"}, RefusalCase{{"5#"}, "5#"},
@@ -270,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GluedCase{{"10^2000="}, "1E2000\n"},
                       GluedCase{{"inv log value:4500 ="}, "1E4500\n"},
                       GluedCase{{"value:1E3000 inv ^ 3 ="}, "1E1000\n"},
-                      GluedCase{{"--decimals", "4", "10^20="}, "1E0020\n"},
+                      // The binary value's own form past 18 integer digits.
+                      GluedCase{{"--exact", "off", "--decimals", "4", "10^20="}, "1E0020\n"},
                       GluedCase{{"9E4000"}, "9E4000\n"},
                       GluedCase{{"--decimals", "15", "sqrt2*1000="}, "1,414.213562373095049\n"},
                       GluedCase{{"--decimals", "18", "100/7="}, "14.285714285714285714\n"},
@@ -387,7 +371,9 @@ TEST_F(KeyRunnerTest, PlainPrintsEveryDigitWithoutGrouping) {
     EXPECT_EQ(Run({"--plain", "sqrt2"}).Out, "1.414213562373095049\n");
     EXPECT_EQ(Run({"--plain", "1234567.5"}).Out, "1234567.5\n");
     // Too wide at 18 places (the binary value's digits run on): the exponent form, stripped too.
-    EXPECT_EQ(Run({"--plain", "12345678.9"}).Out, "1.23456789E+7\n");
+    EXPECT_EQ(Run({"--plain", "--exact", "off", "12345678.9"}).Out, "1.23456789E+7\n");
+    // The exact value has no digits to run on.
+    EXPECT_EQ(Run({"--plain", "12345678.9"}).Out, "12345678.9\n");
     // The options it stands for win wherever they stand.
     EXPECT_EQ(Run({"--decimals", "3", "--plain", "1/3"}).Out, "0.333\n");
     EXPECT_EQ(Run({"--plain", "--thousands", "on", "1234567"}).Out, "1,234,567\n");

@@ -45,6 +45,19 @@ bool ParseNumber(const std::string& Text, std::optional<lumo::Extended>& Out) {
     return true;
 }
 
+// The memory from a number ParseNumber took: a decimal one goes in as text, its point written as
+// the engine reads it, so it keeps its exact value; a hexadecimal one has no decimal text.
+void SetMemoryFromCText(lumo::IVekCalcEngine& E, std::string Text) {
+    if (Text.find_first_of("xX") != std::string::npos) {
+        std::optional<lumo::Extended> Value;
+        ParseNumber(Text, Value);
+        E.SetMemory(*Value);
+        return;
+    }
+    std::replace(Text.begin(), Text.end(), '.', lumo::DecimalSeparator);
+    E.SetMemoryText(Text);
+}
+
 // One printable ASCII character that cannot be part of a number or a sign.
 bool ParseSeparator(const std::string& Text, std::optional<char>& Out) {
     if (Text.size() != 1) return false;
@@ -75,6 +88,7 @@ bool IsValueOption(const std::string& Name) {
                                         "--binary-percent",
                                         "--same-line",
                                         "--memory-in-trail",
+                                        "--exact",
                                         "--memory"};
     for (const char* N : Names)
         if (Name == N) return true;
@@ -203,8 +217,13 @@ bool ParseRunnerOptions(const std::vector<std::string>& Args, TRunnerOptions& O,
             Ok = ParseSwitch(V, O.SameLine);
         else if (A == "--memory-in-trail")
             Ok = ParseSwitch(V, O.MemoryInTrail);
-        else if (A == "--memory")
-            Ok = ParseNumber(V, O.Memory);
+        else if (A == "--exact")
+            Ok = ParseSwitch(V, O.Exact);
+        else if (A == "--memory") {
+            std::optional<lumo::Extended> Checked;
+            Ok = ParseNumber(V, Checked);
+            if (Ok) O.Memory = V;
+        }
         if (!Ok) {
             Message = "malformed value '" + V + "' for option " + A;
             return false;
@@ -235,9 +254,12 @@ void ApplyRunnerOptions(const TRunnerOptions& O, lumo::IVekCalcEngine& E) {
         E.SetPrecedence(true);
         E.SetBinaryPercent(false);
         E.SetOperatorSameLine(false);
+        E.SetExactArithmetic(true);
     }
     if (O.DecimalSeparator) lumo::DecimalSeparator = *O.DecimalSeparator;
     if (O.ThousandSeparator) lumo::ThousandSeparator = *O.ThousandSeparator;
+    // Before the memory, which is exact only when the arithmetic is.
+    if (O.Exact) E.SetExactArithmetic(*O.Exact);
     if (O.Angle) E.SetAngleMode(*O.Angle);
     if (O.Grads) E.SetUseGrads(*O.Grads);
     // --plain gives way to the options it stands for, wherever they were typed.
@@ -257,7 +279,7 @@ void ApplyRunnerOptions(const TRunnerOptions& O, lumo::IVekCalcEngine& E) {
     if (O.BinaryPercent) E.SetBinaryPercent(*O.BinaryPercent);
     if (O.SameLine) E.SetOperatorSameLine(*O.SameLine);
     if (O.MemoryInTrail) E.SetMemoryInTrail(*O.MemoryInTrail);
-    if (O.Memory) E.SetMemory(*O.Memory);
+    if (O.Memory) SetMemoryFromCText(E, *O.Memory);
 }
 
 TNumberChars TypedNumberChars(const TRunnerOptions& O) {
@@ -324,6 +346,9 @@ Options:
   --exp-lower X                --exp-upper X               --display-width N
   --prefix on|off              --precedence on|off         --binary-percent on|off
   --same-line on|off           --memory-in-trail on|off    --memory X
+  --exact on|off               exact decimal arithmetic (window default on): typed decimals,
+                               and what + - * / % x^2 1/x +/- abs floor ceil sign round and
+                               whole powers make of them, stay exact; all else is 80-bit
   --trail                      print the paper trail before the display
   --json                       print one JSON object per result
   -h, --help                   show this text           --version   show the version

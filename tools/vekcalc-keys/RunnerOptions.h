@@ -34,7 +34,8 @@ struct TRunnerOptions {
     std::optional<bool> BinaryPercent;
     std::optional<bool> SameLine;
     std::optional<bool> MemoryInTrail;
-    std::optional<lumo::Extended> Memory;
+    std::optional<bool> Exact;
+    std::optional<std::string> Memory; // a number as written in C, kept as text to stay exact
     TOutputMode Output = TOutputMode::Display;
     bool Plain = false;    // no grouping, trailing zeros stripped, 18 places, unless told otherwise
     bool NoEquals = false; // one-shot keys are not finished with "="
