@@ -14,6 +14,9 @@
 
 namespace vekcalc {
 
+// The memory is kept in the settings file with this many decimals.
+inline constexpr std::uint8_t StoredMemoryDecimals = 15;
+
 // The program-wide settings, plus those the engine, the controls and the window itself hold.
 struct TVekCalcOptions : TVekCalcSettings {
     // The first run is not over yet.
@@ -23,8 +26,9 @@ struct TVekCalcOptions : TVekCalcSettings {
     bool Radians{};
     std::int32_t Decimals{};
     lumo::Extended Memory{};
-    // The text Memory was read from in the settings file, for the engine to read back exactly;
-    // empty when Memory comes from elsewhere (the engine itself, or no number stored).
+    // The decimal Memory stands for, as the settings file keeps it (StoredMemoryDecimals places):
+    // read from the file or written by the engine from its exact memory, for the engine to read
+    // back exactly; empty when no number was stored.
     std::string MemoryText;
     bool ExactArithmetic{};
     bool UseThousandsSep{};

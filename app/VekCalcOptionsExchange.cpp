@@ -56,6 +56,7 @@ TVekCalcOptions TVekCalcForm::Options() const {
     Values.Radians = FEngine->GetAngleMode() == lumo::TAngleUnit::Radians;
     Values.Decimals = FEngine->GetDecimals();
     Values.Memory = FEngine->GetMemory();
+    Values.MemoryText = FEngine->GetMemoryFixedText(StoredMemoryDecimals);
     Values.ExactArithmetic = FEngine->GetExactArithmetic();
     Values.UseThousandsSep = FEngine->GetThousandSeparators();
     Values.PrefixFunctions = FEngine->GetPrefixFunctions();

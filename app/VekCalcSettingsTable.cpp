@@ -94,7 +94,13 @@ TVekSettingRow Float(const char* Key, Extended O::*Member, std::string O::*Text,
                 V.*Member = Read ? Value : Default.Of(V, Member);
                 V.*Text = Read ? Stored : std::string();
             },
-            [=](TVekStoreCtrl& Store, const O& V) { Store.WriteFloat(Key, 15, V.*Member); }};
+            // The text, where it stands for the value, is the exact decimal the value came from.
+            [=](TVekStoreCtrl& Store, const O& V) {
+                if (!(V.*Text).empty() && ParseFloatText(V.*Text) == V.*Member)
+                    Store.WriteString(Key, V.*Text);
+                else
+                    Store.WriteFloat(Key, StoredMemoryDecimals, V.*Member);
+            }};
 }
 
 TVekSettingRow Text(const char* Key, QString O::*Member, TDefault<QString> Default) {

@@ -1,5 +1,7 @@
 // Engine throughput: keys per second through a long mixed calculation, and the cost of a key
-// when the paper trail already holds many lines (it must not depend on the line count).
+// when the paper trail already holds many lines (it must not depend on the line count). Each
+// with exact decimal arithmetic off and on (the argument "exact"): on, a key may cost at most
+// three times as much.
 #include "KeyScript.h"
 #include "LumoCalcEngine.h"
 
@@ -48,6 +50,7 @@ void AssignWindowHandlers(IVekCalcEngine& Engine) {
 void RunMixedCalculation(benchmark::State& State, bool WithHandlers) {
     const auto Actions = ParseOrDie(MixedCalculation);
     const auto Engine = lumo::CreateCalcEngine();
+    Engine->SetExactArithmetic(State.range(0) != 0);
     if (WithHandlers) AssignWindowHandlers(*Engine);
 
     // The script must run without hitting the error path, which would measure something else.
@@ -71,14 +74,14 @@ void RunMixedCalculation(benchmark::State& State, bool WithHandlers) {
 void BM_EngineMixedKeys(benchmark::State& State) {
     RunMixedCalculation(State, false);
 }
-BENCHMARK(BM_EngineMixedKeys);
+BENCHMARK(BM_EngineMixedKeys)->ArgName("exact")->Arg(0)->Arg(1);
 
 void BM_EngineMixedKeysWindowHandlers(benchmark::State& State) {
     RunMixedCalculation(State, true);
 }
-BENCHMARK(BM_EngineMixedKeysWindowHandlers);
+BENCHMARK(BM_EngineMixedKeysWindowHandlers)->ArgName("exact")->Arg(0)->Arg(1);
 
-// An engine whose paper trail already holds range(0) lines.
+// An engine whose paper trail already holds range(0) lines, exact when range(1) is 1.
 class TrailFilled : public benchmark::Fixture {
 public:
     using benchmark::Fixture::SetUp;
@@ -86,6 +89,7 @@ public:
 
     void SetUp(benchmark::State& State) override {
         Engine = lumo::CreateCalcEngine();
+        Engine->SetExactArithmetic(State.range(1) != 0);
         for (std::int64_t I = 0; I < State.range(0); ++I)
             Engine->AddPaperTrailSeparator();
         AssignWindowHandlers(*Engine);
@@ -105,7 +109,9 @@ BENCHMARK_DEFINE_F(TrailFilled, KeyAfterLines)(benchmark::State& State) {
     State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations()) * 2);
     State.counters["lines_at_end"] = static_cast<double>(Engine->GetPaperTrailCount());
 }
-BENCHMARK_REGISTER_F(TrailFilled, KeyAfterLines)->Arg(1000)->Arg(1000000);
+BENCHMARK_REGISTER_F(TrailFilled, KeyAfterLines)
+    ->ArgNames({"lines", "exact"})
+    ->ArgsProduct({{1000, 1000000}, {0, 1}});
 
 // Typing "0." and range(0) ones, no handlers: the engine's own work for a digit should not grow
 // with the number typed so far, so the fitted complexity should be O(N), not O(N^2).

@@ -873,6 +873,12 @@ void TVekCalcEngine::SetMemoryText(const std::string& Text) {
     Fire(FOnMemoryChange);
 }
 
+std::string TVekCalcEngine::GetMemoryFixedText(std::uint8_t Decimals) const {
+    if (FMemory.Exact.IsExact())
+        return ExactToFixedText(FMemory.Exact, Decimals, false, false, true);
+    return FloatToFixedTextTrimmed(Decimals, FMemory.X);
+}
+
 void TVekCalcEngine::MemoryClear() {
     FMemory = Held(0);
     ResetModifiers();

@@ -155,6 +155,9 @@ public:
     virtual void EnterNumberText(const std::string& Text) = 0;
     // As SetMemory, with the number Text holds read as ParseFloatText reads it.
     virtual void SetMemoryText(const std::string& Text) = 0;
+    // The memory as fixed text at Decimals places, without grouping or trailing zeros, as it is
+    // kept in a file: from its exact value when it has one, so SetMemoryText reads it back.
+    virtual std::string GetMemoryFixedText(std::uint8_t Decimals) const = 0;
 };
 
 using IVekCalcEnginePtr = std::shared_ptr<IVekCalcEngine>;

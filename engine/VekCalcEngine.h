@@ -143,6 +143,7 @@ public:
     bool GetExactArithmetic() const override { return FExactArithmetic; }
     void EnterNumberText(const std::string& Text) override;
     void SetMemoryText(const std::string& Text) override;
+    std::string GetMemoryFixedText(std::uint8_t Decimals) const override;
 
     // Inspection for tests: the stacks are otherwise private to the evaluator.
     std::size_t OperandCapacity() const { return FOperands.Capacity(); }

@@ -169,8 +169,15 @@ std::string ExactToFixedText(const TVekExact& Q, std::uint8_t Decimals, bool Gro
                              bool Trimmed) {
     try {
         if (BlankZeroes && Q.Value() == 0) return {};
-        return ShowFixed(Q.ToFixedText(Decimals), Q.Value() > 0,
-                         {Decimals, Grouped, Lakh, Trimmed});
+        const TFixedLook Look{Decimals, Grouped, Lakh, Trimmed};
+        // More integer digits than fixed notation takes: shown in the short exponent form an
+        // Extended takes there ("1E0020"), from the value's nearest Extended.
+        if (abs(Q.Value()) >= 1e17) {
+            const Extended X = Q.ToExtended();
+            if (FormatFixed18(X, Decimals).find('E') != std::string::npos)
+                return ShowFloat(X, Look);
+        }
+        return ShowFixed(Q.ToFixedText(Decimals), Q.Value() > 0, Look);
     } catch (...) {
         return {};
     }

@@ -323,6 +323,19 @@ TEST_F(CalcWindowTest, StoredMemoryIsReadBackExactlyRunAfterRun) {
     }
 }
 
+// An amount kept with M+ is written as the decimal it is, not as its nearest binary value
+// (86251.759999999999998 at 15 decimals), and so the next run recalls it exactly.
+TEST_F(CalcWindowTest, MemoryKeptInThisRunIsWrittenAsItsDecimal) {
+    Type("86251.76");
+    Click("MemoryAddBtn");
+    Restart();
+    EXPECT_EQ(Setting("Memory"), "86251.76");
+    Form->Engine().SetDecimals(18);
+    Click("MemoryRecall");
+    Type("-86250.82=");
+    EXPECT_EQ(Display(), "0.940000000000000000");
+}
+
 TEST_F(CalcWindowTest, FirstRunOnALowScreenHidesThePaperForGood) {
     platform::OverrideScreenHeight(480);
     RestartAsNewUser();

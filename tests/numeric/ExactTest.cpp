@@ -71,6 +71,10 @@ TEST(Exact, ShownTextFollowsTheDisplayRules) {
     EXPECT_EQ(ExactToFixedText(X("1200.5"), 4, true, false, true), "1,200.5");
     EXPECT_EQ(ExactToFixedText(X("1200"), 0, false, false, true), "1200");
     EXPECT_EQ(ExactToFixedText(X("-0.001"), 2, false, false, false), "0.00");
+    // Beyond 18 integer digits the fixed text of an Extended is in a short exponent form.
+    EXPECT_EQ(ExactToFixedText(X("1E20"), 4, false, false, false), FloatToFixedText(4, 1E20L));
+    EXPECT_EQ(ExactToFixedText(X("123456789012345678.25"), 2, false, false, false),
+              "123456789012345678.25");
     const bool SavedPlus = ShowPlusSign;
     ShowPlusSign = true;
     EXPECT_EQ(ExactToFixedText(X("0.5"), 1, false, false, false), "+0.5");
