@@ -134,10 +134,11 @@ void ReadEverything(IVekCalcEngine& Engine) {
     (void)Engine.GetLastError();
     (void)Engine.GetLastPaperTrailLine();
     (void)Engine.GetValue();
+    (void)Engine.GetMemoryFixedText(15);
 }
 
 // Operations 0 to 9 are the digit keys; KeyCount is one more than the last case below.
-constexpr int KeyCount = 90;
+constexpr int KeyCount = 94;
 
 // One operation a line, laid out by hand: the cases read as a table.
 // clang-format off
@@ -229,6 +230,10 @@ void PressKey(IVekCalcEngine& E, std::uint8_t Key, TKeyReader& In) {
     case 86: E.AddPaperTrailSeparator(); break;
     case 87: ReadEverything(E); break;
     case 88: E.SetOnPaperTrail(nullptr); break; // every event must be optional
+    case 89: E.SetExactArithmetic(In.Bit()); break;
+    case 90: E.EnterNumberText(In.Slice()); break;
+    case 91: E.SetMemoryText(In.Slice()); break;
+    case 92: (void)E.GetMemoryFixedText(In.Byte()); break;
     default: AssignWindowHandlers(E); break;
     }
 }
@@ -259,9 +264,11 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     if (Size == 0) return 0;
     TKeyReader In(Data, Size);
-    const TSeparatorScope Separators((In.Byte() & 1) != 0);
+    const std::uint8_t Setup = In.Byte();
+    const TSeparatorScope Separators((Setup & 1) != 0);
 
     const lumo::IVekCalcEnginePtr Engine = lumo::CreateCalcEngine();
+    Engine->SetExactArithmetic((Setup & 2) != 0);
     AssignWindowHandlers(*Engine);
     for (std::size_t Keys = 0; Keys < MaxKeys && !In.AtEnd(); ++Keys)
         PressKey(*Engine, In.Byte(), In);
