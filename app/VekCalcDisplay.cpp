@@ -18,11 +18,30 @@ void TVekCalcDisplay::SetCaption(const QString& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
     update();
+    SetProblem(QString());
     if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent ValueChanged(this, Value);
     QAccessible::updateAccessibility(&ValueChanged);
     QAccessibleEvent NameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&NameChanged);
+}
+
+void TVekCalcDisplay::SetProblem(const QString& Reason) {
+    if (Reason == FProblem) return;
+    if (FProblem.isEmpty()) FNormalHint = toolTip();
+    FProblem = Reason;
+    setToolTip(Reason.isEmpty() ? FNormalHint : Reason);
+    // Qt tells readers of the new description itself; the alert makes them say it now.
+    setAccessibleDescription(Reason);
+    if (Reason.isEmpty() || !QAccessible::isActive()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent Announcement(this, Reason);
+    Announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&Announcement);
+#else
+    QAccessibleEvent Alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&Alert);
+#endif
 }
 
 void TVekCalcDisplay::SetColor(lumo::TColor Value) {

@@ -19,6 +19,11 @@ public:
     // accessible name and this text together.
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& Value);
+    // Why the caption is a failure ("Division by Zero"): while it is shown the hint and the
+    // accessible description give it, and screen readers are alerted; the next caption ends
+    // it. Empty for none.
+    QString Problem() const { return FProblem; }
+    void SetProblem(const QString& Reason);
 
     lumo::TColor Color() const { return FColor; }
     void SetColor(lumo::TColor Value);
@@ -42,6 +47,8 @@ protected:
 
 private:
     QString FCaption;
+    QString FProblem;
+    QString FNormalHint; // the hint a problem stands in for
     lumo::TColor FColor = lumo::cl3DLight;
     lumo::TColor FFontColor = lumo::clWindowText;
     lumo::TColor FBorderColor = lumo::cl3DLight;

@@ -9,14 +9,13 @@
 #include "VekCalcButton.h"
 #include "VekCalcData.h"
 #include "VekCalcDisplay.h"
+#include "VekCalcKeyMap.h"
 #include "VekCalcText.h"
 #include "VekCalcs.h"
 #include "VekTypedKeys.h"
 
 #include <QApplication>
 #include <QFrame>
-
-#include <string_view>
 
 namespace vekcalc {
 
@@ -65,123 +64,122 @@ std::span<const TVekKeyDef> TVekCalcForm::KeypadTable() {
     static const TVekKeyDef Table[] = {
         // The paper trail's buttons.
         {"ClearPaperBtn", Paper, 184, 1, 30, nullptr, gClearPaper, btTool,
-         "Clear Paper Trail and do an All Clear on the Calculator", 0, 0, "",
-         &F::ClearPaperBtnClick, &F::ClearPaperBtn},
+         "Clear Paper Trail and do an All Clear on the Calculator", 0, 0, &F::ClearPaperBtnClick,
+         &F::ClearPaperBtn},
         {"CopySelBtn", Paper, 184, 29, 30, nullptr, gCopySelected, btTool,
-         "Copy Selected Item to Clipboard", 0, 0, "", &F::CopySelBtnClick, &F::CopySelBtn},
+         "Copy Selected Item to Clipboard", 0, 0, &F::CopySelBtnClick, &F::CopySelBtn},
         {"CopyAllBtn", Paper, 184, 57, 30, nullptr, gCopyAll, btTool,
-         "Copy Paper Trail to Clipboard", 0, 0, "", &F::CopyAllBtnClick, &F::CopyAllBtn},
+         "Copy Paper Trail to Clipboard", 0, 0, &F::CopyAllBtnClick, &F::CopyAllBtn},
 
         // Row 2: clipboard, (the decimal-places box), info, options and history.
         {"CopyBtn", Main, Col30[0], R2, 30, nullptr, gCopy, btTool,
-         "Copy Value as displayed to ClipBoard", 16, kfBold, "", &F::CopyBtnClick, &F::CopyBtn},
+         "Copy Value as displayed to ClipBoard", 16, kfBold, &F::CopyBtnClick, &F::CopyBtn},
         {"PasteBtn", Main, Col30[1], R2, 30, nullptr, gPaste, btTool, "Paste Value from Clipboard",
-         16, kfBold, "", &F::PasteBtnClick, &F::PasteBtn},
+         16, kfBold, &F::PasteBtnClick, &F::PasteBtn},
         {"AboutBtn", Main, Col30[4], R2, 30, nullptr, gAbout, btTool, "Info about VekCalc", 16,
-         kfBold, "", nullptr, &F::AboutBtn, "Alt+I"},
+         kfBold, nullptr, &F::AboutBtn},
         {"OptionsBtn", Main, Col30[5], R2, 30, nullptr, gOptions, btTool,
-         "Options, Constants and Exit", 11, 0, "", nullptr, &F::OptionsBtn, "Alt+O"},
+         "Options, Constants and Exit", 11, 0, nullptr, &F::OptionsBtn},
         {"HistoryBtn", Main, Col30[6], R2, 30, "", gNone, btTool, "Last 10 Results as displayed",
-         11, kfBold | kfDropDown, "", nullptr, &F::HistoryBtn, "Alt+H"},
+         11, kfBold | kfDropDown, nullptr, &F::HistoryBtn},
 
         // Row 3: trigonometry, percent and the modes.
-        {"SinBtn", Main, Col30[0], R3, 30, "sin", gNone, btCommon, "Sine of Value", 13, kfBold, "",
+        {"SinBtn", Main, Col30[0], R3, 30, "sin", gNone, btCommon, "Sine of Value", 13, kfBold,
          &F::SinBtnClick, &F::SinBtn},
         {"CosBtn", Main, Col30[1], R3, 30, "cos", gNone, btCommon, "Cosine of Value", 13, kfBold,
-         "", &F::CosBtnClick, nullptr},
+         &F::CosBtnClick, nullptr},
         {"TanBtn", Main, Col30[2], R3, 30, "tan", gNone, btCommon, "Tangent of Value", 13, kfBold,
-         "", &F::TanBtnClick, nullptr},
-        {"PercentBtn", Main, Col30[3], R3, 30, "%", gNone, btCommon, "x Percent of y", 19, 0, "%",
+         &F::TanBtnClick, nullptr},
+        {"PercentBtn", Main, Col30[3], R3, 30, "%", gNone, btCommon, "x Percent of y", 19, 0,
          &F::PercentBtnClick, nullptr},
         {"RadBtn", Main, Col30[4], R3, 30, "rad", gNone, btTool, "Toggle Radians/Degrees", 13,
-         kfBold, "", &F::RadBtnClick, &F::RadBtn},
+         kfBold, &F::RadBtnClick, &F::RadBtn},
         {"InvBtn", Main, Col30[5], R3, 30, "inv", gNone, btTool, "Toggle Inverse Operation", 13,
-         kfBold | kfLatch, "", &F::InvBtnClick, &F::InvBtn},
+         kfBold | kfLatch, &F::InvBtnClick, &F::InvBtn},
         {"HypBtn", Main, Col30[6], R3, 30, "hyp", gNone, btTool,
-         "Toggle Hyperbolic (Trig) Operation", 13, kfBold | kfLatch, "", &F::HypBtnClick,
-         &F::HypBtn},
+         "Toggle Hyperbolic (Trig) Operation", 13, kfBold | kfLatch, &F::HypBtnClick, &F::HypBtn},
 
         // Row 4: powers, roots and logarithms.
         {"PowerBtn", Main, Col30[0], R4, 30, nullptr, gPower, btCommon, "Raised to the Power of",
-         16, kfBold, "^", &F::PowerBtnClick, &F::PowerBtn},
+         16, kfBold, &F::PowerBtnClick, &F::PowerBtn},
         {"SquareBtn", Main, Col30[1], R4, 30, nullptr, gSquare, btCommon, "Squares the Value", 16,
-         kfBold, "", &F::SquareBtnClick, nullptr},
+         kfBold, &F::SquareBtnClick, nullptr},
         {"SqRootBtn", Main, Col30[2], R4, 30, nullptr, gSqRoot, btCommon, "Square Roots the Value",
-         16, kfBold, "R", &F::SqRootBtnClick, nullptr},
+         16, kfBold, &F::SqRootBtnClick, nullptr},
         {"InverseBtn", Main, Col30[3], R4, 30, nullptr, gReciprocal, btCommon, "Inverses the Value",
-         16, kfBold, "I", &F::InverseBtnClick, nullptr},
+         16, kfBold, &F::InverseBtnClick, nullptr},
         {"LogBtn", Main, Col30[4], R4, 30, "log", gNone, btCommon, "Logarithm to Base 10", 13,
-         kfBold, "", &F::LogBtnClick, nullptr},
+         kfBold, &F::LogBtnClick, nullptr},
         {"LNBtn", Main, Col30[5], R4, 30, "ln", gNone, btCommon, "Natural Logarithm", 13, kfBold,
-         "", &F::LNBtnClick, nullptr},
+         &F::LNBtnClick, nullptr},
         {"Log2Btn", Main, Col30[6], R4, 30, "lg2", gNone, btCommon, "Logarithm to base 2", 13,
-         kfBold, "", &F::Log2BtnClick, nullptr},
+         kfBold, &F::Log2BtnClick, nullptr},
 
         // Rows 5 to 9: digits and operators on the left, clearing, constants and memory on the
         // right.
-        {"SevenBtn", Main, Col37[0], R5, 37, "7", gNone, btCommon, "", 19, Digit, "7",
-         &F::SevenBtnClick, nullptr},
-        {"EightBtn", Main, Col37[1], R5, 37, "8", gNone, btCommon, "", 19, Digit, "8",
-         &F::EightBtnClick, nullptr},
-        {"NineBtn", Main, Col37[2], R5, 37, "9", gNone, btCommon, "", 19, Digit, "9",
-         &F::NineBtnClick, nullptr},
+        {"SevenBtn", Main, Col37[0], R5, 37, "7", gNone, btCommon, "", 19, Digit, &F::SevenBtnClick,
+         nullptr},
+        {"EightBtn", Main, Col37[1], R5, 37, "8", gNone, btCommon, "", 19, Digit, &F::EightBtnClick,
+         nullptr},
+        {"NineBtn", Main, Col37[2], R5, 37, "9", gNone, btCommon, "", 19, Digit, &F::NineBtnClick,
+         nullptr},
         {"MultiplyBtn", Main, Col37[3], R5, 37, nullptr, gMultiply, btCommon, "Multiply", 27,
-         kfBold | kfSymbol, "*X", &F::MultiplyBtnClick, nullptr},
-        {"AllClearBtn", Main, Col30[5], R5, 30, "AC", gNone, btFinish, "All Clear", 13, kfBold, "A",
+         kfBold | kfSymbol, &F::MultiplyBtnClick, nullptr},
+        {"AllClearBtn", Main, Col30[5], R5, 30, "AC", gNone, btFinish, "All Clear", 13, kfBold,
          &F::AllClearBtnClick, nullptr},
         {"MemoryClearBtn", Main, Col30[6], R5, 30, "MC", gNone, btTool, "Clear Memory", 13, kfBold,
-         "", &F::MemoryClearBtnClick, nullptr},
+         &F::MemoryClearBtnClick, nullptr},
 
-        {"FourBtn", Main, Col37[0], R6, 37, "4", gNone, btCommon, "", 19, Digit, "4",
-         &F::FourBtnClick, nullptr},
-        {"FiveBtn", Main, Col37[1], R6, 37, "5", gNone, btCommon, "", 19, Digit, "5",
-         &F::FiveBtnClick, nullptr},
-        {"SixBtn", Main, Col37[2], R6, 37, "6", gNone, btCommon, "", 19, Digit, "6",
-         &F::SixBtnClick, nullptr},
-        {"DivideBtn", Main, Col37[3], R6, 37, nullptr, gDivide, btCommon, "Divide", 27, 0, "/",
+        {"FourBtn", Main, Col37[0], R6, 37, "4", gNone, btCommon, "", 19, Digit, &F::FourBtnClick,
+         nullptr},
+        {"FiveBtn", Main, Col37[1], R6, 37, "5", gNone, btCommon, "", 19, Digit, &F::FiveBtnClick,
+         nullptr},
+        {"SixBtn", Main, Col37[2], R6, 37, "6", gNone, btCommon, "", 19, Digit, &F::SixBtnClick,
+         nullptr},
+        {"DivideBtn", Main, Col37[3], R6, 37, nullptr, gDivide, btCommon, "Divide", 27, 0,
          &F::DivideBtnClick, nullptr},
-        {"ClearBtn", Main, Col30[5], R6, 30, "C", gNone, btFinish, "Clear", 16, kfBold, "C",
+        {"ClearBtn", Main, Col30[5], R6, 30, "C", gNone, btFinish, "Clear", 16, kfBold,
          &F::ClearBtnClick, &F::ClearBtn},
         {"MemoryAddBtn", Main, Col30[6], R6, 30, "M+", gNone, btTool, "Add To Memory", 13, kfBold,
-         "", &F::MemoryAddBtnClick, nullptr},
+         &F::MemoryAddBtnClick, nullptr},
 
-        {"OneBtn", Main, Col37[0], R7, 37, "1", gNone, btCommon, "", 19, Digit, "1",
-         &F::OneBtnClick, nullptr},
-        {"TwoBtn", Main, Col37[1], R7, 37, "2", gNone, btCommon, "", 19, Digit, "2",
-         &F::TwoBtnClick, nullptr},
-        {"ThreeBtn", Main, Col37[2], R7, 37, "3", gNone, btCommon, "", 19, Digit, "3",
-         &F::ThreeBtnClick, nullptr},
-        {"AddBtn", Main, Col37[3], R7, 37, nullptr, gAdd, btCommon, "Add", 27, 0, "+",
-         &F::AddBtnClick, nullptr},
+        {"OneBtn", Main, Col37[0], R7, 37, "1", gNone, btCommon, "", 19, Digit, &F::OneBtnClick,
+         nullptr},
+        {"TwoBtn", Main, Col37[1], R7, 37, "2", gNone, btCommon, "", 19, Digit, &F::TwoBtnClick,
+         nullptr},
+        {"ThreeBtn", Main, Col37[2], R7, 37, "3", gNone, btCommon, "", 19, Digit, &F::ThreeBtnClick,
+         nullptr},
+        {"AddBtn", Main, Col37[3], R7, 37, nullptr, gAdd, btCommon, "Add", 27, 0, &F::AddBtnClick,
+         nullptr},
         {"PiBtn", Main, Col30[5], R7, 30, nullptr, gPi, btCommon, "Pi (Constant)", 21,
-         kfBold | kfSymbol, "P", &F::PiBtnClick, nullptr},
+         kfBold | kfSymbol, &F::PiBtnClick, nullptr},
         {"MemorySubtractBtn", Main, Col30[6], R7, 30, "M-", gNone, btTool, "Subtract From Memory",
-         13, kfBold, "", &F::MemorySubtractBtnClick, nullptr},
+         13, kfBold, &F::MemorySubtractBtnClick, nullptr},
 
-        {"ZeroBtn", Main, Col37[0], R8, 37, "0", gNone, btCommon, "", 19, Digit, "0",
-         &F::ZeroBtnClick, nullptr},
+        {"ZeroBtn", Main, Col37[0], R8, 37, "0", gNone, btCommon, "", 19, Digit, &F::ZeroBtnClick,
+         nullptr},
         // Its caption and its key are the system's decimal separator.
-        {"PointBtn", Main, Col37[1], R8, 37, ".", gNone, btCommon, "", 19, kfBold, "",
+        {"PointBtn", Main, Col37[1], R8, 37, ".", gNone, btCommon, "", 19, kfBold,
          &F::PointBtnClick, &F::PointBtn},
         {"ChangeSignBtn", Main, Col37[2], R8, 37, nullptr, gChangeSign, btCommon, "Change Sign", 19,
-         0, "_", &F::ChangeSignBtnClick, nullptr},
+         0, &F::ChangeSignBtnClick, nullptr},
         {"SubtractBtn", Main, Col37[3], R8, 37, nullptr, gSubtract, btCommon, "Subtract", 24, 0,
-         "-", &F::SubtractBtnClick, nullptr},
-        {"EBtn", Main, Col30[5], R8, 30, "e", gNone, btCommon, "Natural Constant", 19, kfBold, "",
+         &F::SubtractBtnClick, nullptr},
+        {"EBtn", Main, Col30[5], R8, 30, "e", gNone, btCommon, "Natural Constant", 19, kfBold,
          &F::EBtnClick, nullptr},
         {"MemoryRecall", Main, Col30[6], R8, 30, "MR", gNone, btTool, "Memory Recall", 13, kfBold,
-         "", &F::MemoryRecallClick, nullptr},
+         &F::MemoryRecallClick, nullptr},
 
-        {"LeftBracketBtn", Main, Col37[0], R9, 37, "(", gNone, btCommon, "", 19, kfBold, "(",
+        {"LeftBracketBtn", Main, Col37[0], R9, 37, "(", gNone, btCommon, "", 19, kfBold,
          &F::LeftBracketBtnClick, nullptr},
-        {"RightBracketBtn", Main, Col37[1], R9, 37, ")", gNone, btCommon, "", 19, kfBold, ")",
+        {"RightBracketBtn", Main, Col37[1], R9, 37, ")", gNone, btCommon, "", 19, kfBold,
          &F::RightBracketBtnClick, nullptr},
         {"BackSpaceBtn", Main, Col37[2], R9, 37, nullptr, gBackSpace, btFinish, "BackSpace", 21,
-         kfBold | kfSymbol, "\b", &F::BackSpaceBtnClick, &F::BackSpaceBtn},
+         kfBold | kfSymbol, &F::BackSpaceBtnClick, &F::BackSpaceBtn},
         {"EqualsBtn", Main, Col37[3], R9, 67, "=", gNone, btFinish, "", 27, kfBold,
-         "\r=", &F::EqualsBtnClick, &F::EqualsBtn},
+         &F::EqualsBtnClick, &F::EqualsBtn},
         {"CopyMemoryBtn", Main, Col30[6], R9, 30, nullptr, gCopyMemory, btTool,
-         "Copy Memory as Displayed  to ClipBoard", 16, kfBold, "", &F::CopyMemoryBtnClick, nullptr},
+         "Copy Memory as Displayed  to ClipBoard", 16, kfBold, &F::CopyMemoryBtnClick, nullptr},
     };
     return Table;
 }
@@ -203,8 +201,11 @@ void TVekCalcForm::CreateKeypad() {
         else
             Button->SetGlyphIcon(FDM.NewBmps.Icon(Def.Glyph));
         Button->SetHint(Def.Hint);
-        // The shortcut shows in the tooltip only: the accessible name stays the plain hint.
-        if (Def.Shortcut) Button->setToolTip(QString("%1 (%2)").arg(Def.Hint, Def.Shortcut));
+        // The keys show in the tooltip only: the accessible name stays the plain hint. A button
+        // without a hint is typed as its face shows.
+        const QString Keys = KeysOfButton(Def.Name);
+        if (*Def.Hint && !Keys.isEmpty())
+            Button->setToolTip(QString("%1 (%2)").arg(Def.Hint, Keys));
         Button->SetRepeatable(Def.Flags & kfRepeat);
         Button->SetLatching(Def.Flags & kfLatch);
         if (Def.Flags & kfDropDown) Button->SetDropDownArrow(true);
@@ -224,12 +225,10 @@ void TVekCalcForm::CreateKeypad() {
     }
 }
 
-TVekCalcButton* TVekCalcForm::ButtonForKey(QChar Upper) const {
-    if (Upper.unicode() == 0 || Upper.unicode() > 127) return nullptr;
-    const char Key = static_cast<char>(Upper.unicode());
-    const std::span<const TVekKeyDef> Table = KeypadTable();
-    for (std::size_t I = 0; I < Table.size(); ++I)
-        if (std::string_view(Table[I].Keys).find(Key) != std::string_view::npos) return FKeys[I];
+TVekCalcButton* TVekCalcForm::ButtonNamed(const char* Name) const {
+    if (Name == nullptr) return nullptr;
+    for (TVekCalcButton* Button : FKeys)
+        if (Button->objectName() == QLatin1String(Name)) return Button;
     return nullptr;
 }
 
@@ -309,6 +308,18 @@ void TVekCalcForm::PressButton(TVekCalcButton* Button) {
     Button->Click();
 }
 
+void TVekCalcForm::PressButtonFromKeyboard(TVekCalcButton* Button) {
+    // A menu opened by a key is ready for the arrow keys and Enter at once.
+    if (Button == AboutBtn)
+        DropDownMenu(AboutBtn, InfoPM, true);
+    else if (Button == OptionsBtn)
+        DropDownMenu(OptionsBtn, OptionsPM, true);
+    else if (Button == HistoryBtn)
+        OpenHistoryMenu(true);
+    else
+        PressButton(Button);
+}
+
 bool TVekCalcForm::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
     FNumPadDecimal = false;
     const Qt::KeyboardModifiers Shifts =
@@ -322,36 +333,12 @@ bool TVekCalcForm::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
         FEngine->Clear();
         return true;
     }
-    // Escape clears, as in other calculators.
-    if (Key == Qt::Key_Escape && Shifts == Qt::NoModifier) {
-        PressButton(ClearBtn);
+    if (TVekCalcButton* Button = ButtonNamed(ButtonForKeyCombination(Key, Shifts))) {
+        PressButtonFromKeyboard(Button);
         return true;
-    }
-    // The three menu buttons, each with the shortcut its hint names.
-    if (Shifts == Qt::AltModifier) {
-        switch (Key) {
-        case Qt::Key_I:
-            DropDownMenu(AboutBtn, InfoPM, true);
-            return true;
-        case Qt::Key_O:
-            DropDownMenu(OptionsBtn, OptionsPM, true);
-            return true;
-        case Qt::Key_H:
-            OpenHistoryMenu(true);
-            return true;
-        default:
-            return false;
-        }
     }
     if (Shifts == Qt::ControlModifier) {
         switch (Key) {
-        case Qt::Key_Insert:
-        case Qt::Key_C:
-            PressButton(CopyBtn);
-            return true;
-        case Qt::Key_V:
-            PressButton(PasteBtn);
-            return true;
         case Qt::Key_X:
             close();
             return true;
@@ -359,23 +346,16 @@ bool TVekCalcForm::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
             return false;
         }
     }
-    if (Shifts == Qt::ShiftModifier && Key == Qt::Key_Insert) {
-        PressButton(PasteBtn);
-        return true;
-    }
     return false;
 }
 
 void TVekCalcForm::FormKeyPress(const QString& Text) {
     if (Text.size() != 1) return;
-    const QChar Typed = Text[0];
-    // Upper-cased for the lookup only: the separators below compare as typed.
-    const QChar Upper = Typed.unicode() < 128 ? Typed.toUpper() : Typed;
-    if (Upper == '@') {
+    if (Text[0] == '@') {
         // The y-th root of x.
         PressButton(InvBtn);
         PressButton(PowerBtn);
-    } else if (TVekCalcButton* Button = ButtonForKey(Upper)) {
+    } else if (TVekCalcButton* Button = ButtonNamed(ButtonForTypedKey(Text[0]))) {
         PressButton(Button);
     }
 

@@ -1,6 +1,6 @@
 // The keypad as one table: every speed button of the calculator window with its place, face,
-// colour group, hint, font, the typed keys that press it and the window's handler for its click.
-// The window builds its buttons from the rows and answers typed keys from them.
+// colour group, hint, font and the window's handler for its click. The window builds its buttons
+// from the rows; the keys that press them are in the keyboard map (VekCalcKeyMap.h).
 #pragma once
 
 namespace vekcalc {
@@ -36,13 +36,11 @@ struct TVekKeyDef {
     const char* Caption; // nullptr when the face is the glyph
     int Glyph;           // entry of the glyph list
     TVekButtonType Type;
-    const char* Hint;              // "" for none
-    int FontHeight;                // in pixels; 0 keeps the panel's font
-    unsigned Flags;                // TVekKeyFlag values
-    const char* Keys;              // the typed characters that press it, upper case; "" for none
-    void (TVekCalcForm::*Click)(); // nullptr when the window gives the button a menu
+    const char* Hint;                     // "" for none
+    int FontHeight;                       // in pixels; 0 keeps the panel's font
+    unsigned Flags;                       // TVekKeyFlag values
+    void (TVekCalcForm::*Click)();        // nullptr when the window gives the button a menu
     TVekCalcButton* TVekCalcForm::*Field; // the window's field for the button, or nullptr
-    const char* Shortcut = nullptr;       // the key that opens its menu, named in its hint
 };
 
 } // namespace vekcalc

@@ -304,6 +304,11 @@ void TVekCalcForm::FormCreate() {
         [this](IVekCalcEngine* E) { ValueDisplay->SetCaption(ToQ(E->GetDisplayText())); });
     FEngine->SetOnMemoryChange(
         [this](IVekCalcEngine* E) { MemoryDisplay->SetCaption(ToQ(E->GetMemoryText())); });
+    // The engine shows its error text first and records the reason after.
+    FEngine->SetOnError([this](IVekCalcEngine* E) {
+        ValueDisplay->SetCaption(ToQ(E->GetDisplayText()));
+        ValueDisplay->SetProblem(ToQ(E->GetLastError()));
+    });
     FEngine->SetOnDecimalsChange([this](IVekCalcEngine* E) { DPSpin->SetValue(E->GetDecimals()); });
     FEngine->SetOnPaperTrail([this](IVekCalcEngine* E) {
         AddPaperLine(ToQ(E->GetLastPaperTrailLine()));
@@ -355,6 +360,7 @@ void TVekCalcForm::FormDestroy() {
     FEngine->SetOnModifiersOff(nullptr);
     FEngine->SetOnDisplayChange(nullptr);
     FEngine->SetOnMemoryChange(nullptr);
+    FEngine->SetOnError(nullptr);
     FEngine->SetOnDecimalsChange(nullptr);
     FEngine->SetOnPaperTrail(nullptr);
     FEngine.reset();

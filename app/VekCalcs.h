@@ -110,11 +110,13 @@ private:
 
     // --- keypad ---
     void CreateKeypad();
-    // The button a typed character presses (upper-cased), or nullptr.
-    TVekCalcButton* ButtonForKey(QChar Upper) const;
+    // The keypad button of that object name, or nullptr (for a name that is nullptr too).
+    TVekCalcButton* ButtonNamed(const char* Name) const;
     void ApplyButtonColours(int ButtonType, lumo::TColor Colour, lumo::TColor FontColour);
     void ApplyFontsAndStyles();
     void PressButton(TVekCalcButton* Button);
+    // As a key presses it: a menu button opens its menu ready for the keyboard.
+    void PressButtonFromKeyboard(TVekCalcButton* Button);
     bool FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
     void FormKeyPress(const QString& Text);
     void ThousandSepKey();

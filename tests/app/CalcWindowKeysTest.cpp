@@ -20,7 +20,7 @@ namespace {
 
 using vekcalc::TVekCalcButton;
 
-// The buttons a typed character presses, per the keyboard map; "e" presses none.
+// The buttons a typed character presses, per the keyboard map.
 QStringList ButtonsFor(QChar Key) {
     static const std::map<QChar, QStringList> Map = {
         {QChar(8), {"BackSpaceBtn"}},
@@ -50,6 +50,7 @@ QStringList ButtonsFor(QChar Key) {
         {'a', {"AllClearBtn"}},
         {'A', {"AllClearBtn"}},
         {'c', {"ClearBtn"}},
+        {'e', {"EBtn"}},
         {'i', {"InverseBtn"}},
         {'p', {"PiBtn"}},
         {'r', {"SqRootBtn"}},
@@ -78,7 +79,8 @@ const KeyCase KeyCases[] = {
     {"12+3=", "15.00", {"12.00", "+", "3.00", "=", "15.00"}},
     {"6x7=", "42.00", {"6.00", "*", "7.00", "=", "42.00"}},
     {"6X7=", "42.00", {"6.00", "*", "7.00", "=", "42.00"}},
-    {"2e", "2", {}},
+    // The window has no exponent key: e after a number is the constant, in its place.
+    {"2e", "2.72", {"2.72"}},
     {"8@3=", "2.00", {"8.00", "x ^ 1/y", "3.00", "=", "2.00"}},
     {"2^10=", "1,024.00", {"2.00", "x ^ y", "10.00", "=", "1,024.00"}},
     {"(1+2)*3=", "9.00", {"(", "1.00", "+", "2.00", ")", "*", "3.00", "=", "9.00"}},
