@@ -21,7 +21,10 @@ namespace vekcalc {
 namespace {
 
 // Width of the drop-down arrow's top row; each row below is two pixels narrower.
+// The drop-down arrow's width on a key of the design height; a taller (zoomed) key gets a
+// larger arrow in proportion.
 constexpr int ArrowWidth = 8;
+constexpr int ArrowKeyHeight = 28;
 
 QColor Mix(const QColor& From, const QColor& To, double Amount) {
     return QColor::fromRgbF(
@@ -31,11 +34,15 @@ QColor Mix(const QColor& From, const QColor& To, double Amount) {
 }
 
 // The arrow is built from whole-pixel rows so it stays sharp at every scale.
-void PaintArrow(QPainter& P, const QRect& Area, const QColor& Colour) {
-    const int Left = Area.left() + (Area.width() - ArrowWidth) / 2;
-    const int Top = Area.top() + (Area.height() - ArrowWidth / 2) / 2;
-    for (int Row = 0; Row < ArrowWidth / 2; ++Row)
-        P.fillRect(Left + Row, Top + Row, ArrowWidth - 2 * Row, 1, Colour);
+int ArrowWidthFor(int KeyHeight) {
+    return std::max(ArrowWidth, KeyHeight * ArrowWidth / ArrowKeyHeight / 2 * 2);
+}
+
+void PaintArrow(QPainter& P, const QRect& Area, int Width, const QColor& Colour) {
+    const int Left = Area.left() + (Area.width() - Width) / 2;
+    const int Top = Area.top() + (Area.height() - Width / 2) / 2;
+    for (int Row = 0; Row < Width / 2; ++Row)
+        P.fillRect(Left + Row, Top + Row, Width - 2 * Row, 1, Colour);
 }
 
 // A one-line caption centred in a rectangle, placed exactly as QPainter::drawText places it
@@ -283,11 +290,12 @@ void TVekCalcButton::paintEvent(QPaintEvent*) {
     const bool HasFace = !icon().isNull() || !text().isEmpty();
     if (FDropDownArrow) {
         QRect ArrowArea = Content;
+        const int Arrow = ArrowWidthFor(height());
         if (HasFace) {
-            ArrowArea.setLeft(Content.right() - ArrowWidth - 4);
+            ArrowArea.setLeft(Content.right() - Arrow - 4);
             Content.setRight(ArrowArea.left() - 1);
         }
-        PaintArrow(P, ArrowArea, Caption);
+        PaintArrow(P, ArrowArea, Arrow, Caption);
     }
 
     if (!icon().isNull()) {

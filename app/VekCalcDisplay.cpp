@@ -5,7 +5,10 @@
 #include "VekCalcAccessible.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace vekcalc {
 
@@ -77,6 +80,28 @@ void TVekCalcDisplay::SetInnerBorderWidth(int Value) {
     update();
 }
 
+QRect TVekCalcDisplay::TextRect() const {
+    // The two-pixel bevel, the inner border and a pixel of space.
+    return rect().adjusted(2 + FInnerBorderWidth + 1, 2, -2 - FInnerBorderWidth - 1, -2);
+}
+
+QFont TVekCalcDisplay::FittedFont() const {
+    QFont Face = font();
+    const int Room = TextRect().width();
+    // Half-point steps: the text stays as large as it can be. A size of one point is the floor
+    // (an empty display has no room at all).
+    while (QFontMetricsF(Face, this).horizontalAdvance(FCaption) > Room) {
+        if (Face.pixelSize() > 0) {
+            if (Face.pixelSize() <= 1) break;
+            Face.setPixelSize(Face.pixelSize() - 1);
+        } else {
+            if (Face.pointSizeF() <= 1) break;
+            Face.setPointSizeF(std::max(1.0, Face.pointSizeF() - 0.5));
+        }
+    }
+    return Face;
+}
+
 void TVekCalcDisplay::paintEvent(QPaintEvent*) {
     QPainter P(this);
     const QRect R = rect();
@@ -115,10 +140,9 @@ void TVekCalcDisplay::paintEvent(QPaintEvent*) {
         Column(Ring.left(), Ring.top(), Ring.bottom(), Border);
         Column(Ring.right(), Ring.top(), Ring.bottom(), Border);
     }
-    const QRect Text = Inner.adjusted(FInnerBorderWidth + 1, 0, -FInnerBorderWidth - 1, 0);
     P.setPen(TextColor());
-    P.setFont(font());
-    P.drawText(Text, Qt::AlignRight | Qt::AlignVCenter, FCaption);
+    P.setFont(FittedFont());
+    P.drawText(TextRect(), Qt::AlignRight | Qt::AlignVCenter, FCaption);
 }
 
 } // namespace vekcalc

@@ -1,5 +1,5 @@
 // The value and memory displays: a bevelled, lowered label with its text right-aligned and
-// vertically centred, in colours of its own.
+// vertically centred, in colours of its own, in a smaller font where it would not fit.
 #pragma once
 
 #include "LumoColors.h"
@@ -39,6 +39,12 @@ public:
     void SetBorderColor(lumo::TColor Value);
     // Width of the inner border between the bevel and the text area.
     void SetInnerBorderWidth(int Value);
+
+    // The area the caption is drawn in: inside the bevel and the inner border.
+    QRect TextRect() const;
+    // The font the caption is drawn in: the display's font, a step smaller at a time until the
+    // caption fits TextRect, so that no digit is ever cut off.
+    QFont FittedFont() const;
 
     QSize sizeHint() const override { return {209, 28}; }
 

@@ -184,11 +184,15 @@ std::span<const TVekKeyDef> TVekCalcForm::KeypadTable() {
     return Table;
 }
 
+QRect KeyDesignRect(const TVekKeyDef& Def) {
+    return QRect(Def.Left, Def.Top, Def.Width, ButtonHeight);
+}
+
 void TVekCalcForm::CreateKeypad() {
     for (const TVekKeyDef& Def : KeypadTable()) {
         auto* Button = new TVekCalcButton(Def.Panel == TVekKeyPanel::Main ? MainPanel : PaperPanel);
         Button->setObjectName(Def.Name);
-        Button->setGeometry(Def.Left, Def.Top, Def.Width, ButtonHeight);
+        Button->setGeometry(KeyDesignRect(Def));
         Button->SetButtonType(Def.Type);
         if (Def.FontHeight > 0) {
             QFont Face(Def.Flags & kfSymbol ? "Symbol" : "Arial");
@@ -262,7 +266,16 @@ void TVekCalcForm::MemorySubtractBtnClick() {
 
 void TVekCalcForm::RadBtnClick() {
     FEngine->NextAngleMode();
-    RadBtn->SetCaption(ToQ(FEngine->GetAngleModeText()));
+    ShowAngleMode();
+}
+
+void TVekCalcForm::ShowAngleMode() {
+    const std::string Mode = FEngine->GetAngleModeText();
+    RadBtn->SetCaption(ToQ(Mode));
+    // The caption's three letters are read as a word; the hint ("Toggle Radians/Degrees")
+    // stays the description.
+    const QString Word = Mode == "rad" ? "radians" : Mode == "gra" ? "grads" : "degrees";
+    RadBtn->setAccessibleName("Angle mode: " + Word);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -322,6 +335,7 @@ void TVekCalcForm::PressButtonFromKeyboard(TVekCalcButton* Button) {
 
 bool TVekCalcForm::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
     FNumPadDecimal = false;
+    if (ZoomKey(Key, Modifiers)) return true;
     const Qt::KeyboardModifiers Shifts =
         Modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if ((Modifiers & Qt::KeypadModifier) && (Key == Qt::Key_Period || Key == Qt::Key_Comma)) {

@@ -3,6 +3,8 @@
 // from the rows; the keys that press them are in the keyboard map (VekCalcKeyMap.h).
 #pragma once
 
+#include <QRect>
+
 namespace vekcalc {
 
 class TVekCalcButton;
@@ -42,5 +44,8 @@ struct TVekKeyDef {
     void (TVekCalcForm::*Click)();        // nullptr when the window gives the button a menu
     TVekCalcButton* TVekCalcForm::*Field; // the window's field for the button, or nullptr
 };
+
+// Where a button lies on its panel at 100 %, in design pixels; the window scales it.
+QRect KeyDesignRect(const TVekKeyDef& Def);
 
 } // namespace vekcalc

@@ -85,11 +85,16 @@ TVekCalcOptions TVekCalcForm::Options() const {
     Values.PaperColour = LB->PaperColour();
     Values.PaperFontColour = LB->PaperFontColour();
     Values.PaperFont = LB->font().family();
-    Values.PaperFontSize = LB->font().pointSize();
+    Values.PaperFontSize = FPaperFontSize; // the list shows it zoomed
 
     // Where the window is now, whether or not the next run will use it.
     Values.LeftPos = pos().x();
     Values.TopPos = pos().y();
+    // Once laid out: before, the window's size is not yet the one it will have.
+    if (FScale > 0) {
+        Values.WindowWidth = width();
+        Values.WindowHeight = height();
+    }
     return Values;
 }
 
@@ -132,11 +137,11 @@ void TVekCalcForm::ApplyOptions(const TVekCalcOptions& Values) {
     LB->SetAdaptFontColour(TextColourAdapts(Values.PaperFontColour));
     QFont PaperFont = LB->font();
     PaperFont.setFamily(Values.PaperFont);
-    PaperFont.setPointSize(Values.PaperFontSize > 0 ? Values.PaperFontSize : 8);
-    LB->setFont(PaperFont);
+    FPaperFontSize = Values.PaperFontSize > 0 ? Values.PaperFontSize : 8;
+    LB->setFont(PaperFont); // zoomed by ArrangePaper
 
     ApplyHintSettings();
-    RadBtn->SetCaption(ToQ(FEngine->GetAngleModeText()));
+    ShowAngleMode();
     ArrangePaper();
     KeepOnScreen(*this);
 }

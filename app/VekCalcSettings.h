@@ -19,11 +19,18 @@ struct TVekCalcSettings {
     bool UseLastPos{};
     std::int32_t LeftPos{};
     std::int32_t TopPos{};
+    // The window's client size as last left (0: none stored, the smallest size) and its zoom in
+    // percent.
+    std::int32_t WindowWidth{};
+    std::int32_t WindowHeight{};
+    std::int32_t Zoom{};
     std::int32_t HintState{};
     std::int32_t HintPause{};
     std::int32_t HintHidePause{};
     std::int32_t HintShortPause{};
     lumo::TColor HintColour{};
+    // The paper trail is saved as it grows and restored at the next start.
+    bool KeepPaperTrail{};
 
     bool operator==(const TVekCalcSettings&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "LumoConvert.h"
 #include "LumoStoreCtrl.h"
 #include "VekCalcFontSizes.h"
+#include "VekCalcScale.h"
 #include "VekCalcText.h"
 
 #include <algorithm>
@@ -52,6 +53,9 @@ struct TRange {
 };
 
 constexpr TRange FontSizes{MinFontSize, MaxFontSize};
+
+// Beyond any screen: a larger stored size is a damaged one.
+constexpr std::int32_t MaxWindowExtent = 100000;
 
 TVekSettingRow Boolean(const char* Key, bool O::*Member, TDefault<bool> Default) {
     return {
@@ -161,8 +165,13 @@ const std::vector<TVekSettingRow>& SettingsTable() {
         Boolean("Use Last Position", &O::UseLastPos, false),
         Integer("Left Position", &O::LeftPos, 0),
         Integer("Top Position", &O::TopPos, 0),
-        // Written last: the keys before it are as earlier versions wrote them.
+        // Added later, each at the end: the keys before them are as earlier versions wrote them.
         Boolean("ExactArithmetic", &O::ExactArithmetic, true),
+        Boolean("KeepPaperTrail", &O::KeepPaperTrail, true),
+        // The window fits a stored size to its smallest size and to the screen.
+        Integer("Window Width", &O::WindowWidth, 0, {0, MaxWindowExtent}),
+        Integer("Window Height", &O::WindowHeight, 0, {0, MaxWindowExtent}),
+        Integer("Zoom", &O::Zoom, MinZoom, {MinZoom, MaxZoom}),
     };
     return Rows;
 }

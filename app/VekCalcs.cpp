@@ -14,6 +14,7 @@
 #include "NumberReader.h"
 #include "PaperTape.h"
 #include "PaperTrailList.h"
+#include "ReadmeWindow.h"
 #include "TrayPresence.h"
 #include "VekCalcButton.h"
 #include "VekCalcData.h"
@@ -96,9 +97,9 @@ TVekCalcForm::TVekCalcForm(TVekCalcDM& DataModule, QWidget* Parent)
     setObjectName("VekCalcForm");
     setWindowIcon(ProgramIcon());
     setFont(QFont("Verdana", 8));
-    // A fixed-size window: minimise and close, no maximise button that would do nothing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     FHints = new TVekHintSettings(this);
     FTrayPresence = new platform::TrayPresence(this);
     FTrayPresence->setObjectName("TrayPresence");
@@ -138,6 +139,9 @@ void TVekCalcForm::CreatePanels() {
     CalcPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     CalcPanel->setLineWidth(2);
     CalcPanel->setFocusPolicy(Qt::StrongFocus);
+    // The keyboard rests here: a reader names it as what the typed keys reach.
+    CalcPanel->setAccessibleName("Calculator");
+    CalcPanel->setAccessibleDescription("Type numbers and operators");
     CalcPanel->setAutoFillBackground(true);
     QFont PanelFont("Arial");
     PanelFont.setPixelSize(11);
@@ -153,23 +157,21 @@ void TVekCalcForm::CreatePanels() {
 void TVekCalcForm::CreatePaperArea() {
     LB = new TPaperTrailList(PaperPanel);
     LB->setObjectName("LB");
+    connect(LB, &TPaperTrailList::LineChosen, this, [this](int Row) { PaperLineChosen(Row); });
     QFont PaperFont("Arial");
     PaperFont.setBold(true);
     LB->setFont(PaperFont);
-    LB->setGeometry(3, 1, 178, 130);
 }
 
 void TVekCalcForm::CreateDisplays() {
     ValueDisplay = new TVekCalcDisplay(MainPanel);
     ValueDisplay->setObjectName("ValueDisplay");
-    ValueDisplay->setGeometry(3, 1, 209, 28);
     ValueDisplay->setToolTip("Current Value");
     ValueDisplay->setAccessibleName("Current Value");
     ValueDisplay->SetInnerBorderWidth(3);
 
     MemoryDisplay = new TVekCalcDisplay(MainPanel);
     MemoryDisplay->setObjectName("MemoryDisplay");
-    MemoryDisplay->setGeometry(3, 258, 209, 28);
     MemoryDisplay->setToolTip("Contents of Memory");
     MemoryDisplay->setAccessibleName("Contents of Memory");
     MemoryDisplay->SetInnerBorderWidth(1);
@@ -177,9 +179,8 @@ void TVekCalcForm::CreateDisplays() {
 
     DPSpin = new TVekPosSpinEdit(MainPanel);
     DPSpin->setObjectName("DPSpin");
-    DPSpin->setGeometry(65, 33, 57, 24);
+    // Sized by the window's layout.
     DPSpin->SetAutoSize(false);
-    DPSpin->setGeometry(65, 33, 57, 24);
     DPSpin->SetMax(18);
     DPSpin->SetAlignment(TVekAlignment::taCenter);
     DPSpin->SetEditorEnabled(false);
@@ -226,8 +227,9 @@ void TVekCalcForm::CreateMenus() {
     InfoPM = new QMenu(this);
     InfoPM->setObjectName("InfoPM");
     AddItem(InfoPM, "LastError1", "Last &Error", [this] { LastError1Click(); });
-    AddItem(InfoPM, "MenuItem1", "&Readme", [this] { OpenProgramFile("Readme.txt"); });
-    AddItem(InfoPM, "WhatsNew1", "&What's New", [this] { OpenProgramFile("whatsnew.txt"); });
+    AddItem(InfoPM, "MenuItem1", "&Readme", [this] { OpenProgramFile("Readme.txt", "Readme"); });
+    AddItem(InfoPM, "WhatsNew1", "&What's New",
+            [this] { OpenProgramFile("whatsnew.txt", "What's New"); });
     InfoPM->addSeparator();
     AddItem(InfoPM, "ProductInfo1", "&Product Information", [this] { ProductInfo1Click(); });
     InfoPM->addSeparator();
@@ -241,6 +243,12 @@ void TVekCalcForm::CreateMenus() {
     PaperPM->addActions(TapeItems);
     PaperPM->addSeparator();
     AddItem(PaperPM, "ClearPaper1", "C&lear Paper", [this] { ClearPaperBtnClick(); });
+    // Ctrl+Z works wherever the focus is in the window, as the tape's other shortcuts do.
+    FUndoClearItem =
+        AddItem(PaperPM, "UndoClearPaper1", "&Undo Clear Paper", [this] { UndoClearPaper(); });
+    FUndoClearItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    FUndoClearItem->setEnabled(false);
+    addAction(FUndoClearItem);
     LB->SetContextMenu(PaperPM);
 
     TrayPM = new QMenu(this);
@@ -332,6 +340,7 @@ void TVekCalcForm::FormCreate() {
         move(Screen->availableGeometry().center() - rect().center());
     }
     ClearPaperBtnClick();
+    RestoreKeptPaper();
 
     DPSpin->SetValue(FEngine->GetDecimals());
     ValueDisplay->SetCaption(ToQ(FEngine->GetDisplayText()));
@@ -354,6 +363,7 @@ void TVekCalcForm::FormDestroy() {
     FSaveTimer->stop();
     // The history writes itself first, into its own file.
     SaveHistoryNow();
+    SaveKeptPaperNow();
     WriteOptions(FDM.StoreCtrl, Options());
 
     // The events call into this window; it is going, so they go first.
@@ -386,6 +396,7 @@ void TVekCalcForm::ScheduleSettingsSave() {
 }
 
 void TVekCalcForm::SaveSettingsNow() {
+    SaveKeptPaperNow();
     WriteOptions(FDM.StoreCtrl, Options());
     // A failure is reported when the program ends, where the last write is tried again.
     FDM.FlushSettings();
@@ -446,6 +457,8 @@ bool TVekCalcForm::eventFilter(QObject* Watched, QEvent* Event) {
             Focus && Focus->window() == this ? Widget == Focus : Widget == this;
         if (!FirstDelivery) return false;
         auto* Key = static_cast<QKeyEvent*>(Event);
+        // Enter on a line of the trail enters it, rather than working out the result.
+        if (Focus == LB && LB->HandlesKey(*Key)) return false;
         try {
             const bool Consumed = FormKeyDown(Key->key(), Key->modifiers());
             FormKeyPress(TypedText(*Key));
@@ -541,9 +554,12 @@ void TVekCalcForm::PasteBtnClick() {
 
 void TVekCalcForm::AddPaperLine(const QString& Text) {
     LB->AddPaperLine(Text);
+    FKeptPaper.Record(Text);
+    ScheduleSettingsSave();
 }
 
 void TVekCalcForm::ClearPaperBtnClick() {
+    RememberClearedPaper();
     LB->ClearPaper();
     FEngine->ClearPaperTrail();
     FEngine->AllClear();
@@ -565,35 +581,6 @@ void TVekCalcForm::SetPaperVisible(bool Visible) {
 int TVekCalcForm::FrameHeight() const {
     // Kept while the window is hidden (in the tray, say); 0 before it is first framed.
     return frameGeometry().height() - height();
-}
-
-void TVekCalcForm::ArrangePaper() {
-    const int ItemHeight = LB->ItemHeight();
-    // Inside the back panel's bevel: the paper area on top, the keypad area below it.
-    const int Border = 4;
-    const int Keypad =
-        CopyBtn->height() * 8 + ValueDisplay->height() + MemoryDisplay->height() + 20;
-    // The room the screen leaves for the paper, after the window frame and the keypad area.
-    // The keypad area's height comes from the layout, not from its current geometry, which is
-    // not set yet the first time round. The frame is 0 until the window manager has framed the
-    // window; the paper is arranged again then.
-    FArrangedFrame = FrameHeight();
-    const int Frame = FArrangedFrame + Keypad - 2 * Border;
-    const int Room = platform::ScreenHeight() - Frame;
-    const int ListHeight = ItemHeight * 8 + ItemHeight / 2;
-    const int Paper = std::max(0, std::min(ListHeight + 1, Room));
-
-    const int Width = CopyBtn->width() * 7 + CopyBtn->x() * 2 + 7;
-    const int Height = FPaperVisible ? Paper + Keypad : Keypad;
-    setFixedSize(Width, Height);
-    CalcPanel->setGeometry(0, 0, Width, Height);
-
-    const int PaperHeight = FPaperVisible ? Paper : 0;
-    PaperPanel->setGeometry(Border, Border, Width - 2 * Border, PaperHeight);
-    PaperPanel->setVisible(FPaperVisible);
-    LB->setGeometry(3, 1, 178, std::min(ListHeight, std::max(0, PaperHeight - 1)));
-    MainPanel->setGeometry(Border, Border + PaperHeight, Width - 2 * Border,
-                           Height - 2 * Border - PaperHeight);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,14 +607,15 @@ void TVekCalcForm::AboutItemClick() {
     ShowAbout(this, {ToQ(ConfigFolder), ToQ(ProgramFolder)});
 }
 
-void TVekCalcForm::OpenProgramFile(const char* Name) {
-    // Optional files: when one is missing or nothing opens it, nothing is shown. Installed, the
-    // files live with the documentation rather than beside the program.
+void TVekCalcForm::OpenProgramFile(const char* Name, const QString& Title) {
+    // Optional files: when one is missing, nothing is shown. Installed, the files live with the
+    // documentation rather than beside the program.
     const QString Beside = ToQ(ProgramFolder) + Name;
-    if (QFileInfo::exists(Beside))
-        platform::OpenDocument(Beside);
-    else
-        platform::OpenDocument(ToQ(ProgramFolder) + "../share/doc/vekcalc/" + Name);
+    const QString Path =
+        QFileInfo::exists(Beside) ? Beside : ToQ(ProgramFolder) + "../share/doc/vekcalc/" + Name;
+    // A desktop without a program for text files still shows them.
+    if (!platform::OpenDocument(Path) && QFileInfo(Path).isFile())
+        ShowTextFileWindow(this, Path, "VekCalc " + Title);
 }
 
 void TVekCalcForm::ApplyHintSettings() {

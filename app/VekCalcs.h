@@ -1,14 +1,16 @@
-// The calculator window: a fixed-size window with the paper trail above and the keypad below.
+// The calculator window: a resizable window with the paper trail above and the keypad below.
 // It holds one engine through IVekCalcEngine and turns every click, key, paste, history pick
 // and menu constant into calls on it; the engine's events keep the displays and the trail.
 #pragma once
 
 #include "LumoCalcEngine.h"
+#include "PaperTrailKeeper.h"
 #include "VekCalcHistory.h"
 #include "VekCalcKeypad.h"
 #include "VekCalcOptions.h"
 #include "VekCalcSettings.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <span>
@@ -67,6 +69,13 @@ public:
     // Switches the tray icon on or off at once.
     void SetUseTray(bool Use);
 
+    // The zoom in percent (MinZoom to MaxZoom): the smallest scale of the window's layout and
+    // fonts. Setting it resizes the window to its width at that zoom.
+    int Zoom() const { return FSettings.Zoom; }
+    void SetZoom(int Percent);
+    // The keypad's scale as laid out now: the zoom, or more in a window made larger.
+    double LayoutScale() const { return FScale; }
+
     // Menu items, by their object names ("Options1", "Gamma1", "ExitItem", ...), for the menus'
     // owners and for tests.
     QAction* MenuItem(const QString& Name) const;
@@ -86,6 +95,7 @@ protected:
     void changeEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
@@ -161,6 +171,8 @@ private:
     void PercentBtnClick() { FEngine->Percent(); }
     void BackSpaceBtnClick() { FEngine->BackSpace(); }
     void RadBtnClick();
+    // The angle mode on the rad/deg key, in its caption and in what a reader hears.
+    void ShowAngleMode();
     void InvBtnClick() { FEngine->ToggleInverse(); }
     void HypBtnClick() { FEngine->ToggleHyperbolic(); }
     void CopySelBtnClick();
@@ -180,8 +192,36 @@ private:
 
     // --- paper trail ---
     void AddPaperLine(const QString& Text);
+    // Enters the number on line Row as if typed, and gives the keyboard back to the calculator
+    // (VekCalcPaperReuse.cpp).
+    void PaperLineChosen(int Row);
     void ClearPaperBtnClick();
+
+    // --- size and zoom (VekCalcWindowSize.cpp) ---
+    // Fits the window to the paper's visibility, the zoom and the screen, and lays it out.
     void ArrangePaper();
+    // Height of the paper area at its smallest: eight and a half lines at the zoom, or what the
+    // screen leaves above the keypad.
+    int PaperMinimumHeight() const;
+    // Sets the paper font for the zoom; returns the paper area's smallest height (0 when hidden).
+    int ApplyPaperZoom();
+    // Resizes the window to Wanted, within the screen but never below its smallest size.
+    void FitWindow(QSize Wanted, int PaperLeast);
+    // Places the panels, keys, displays and paper for the window's size now.
+    void LayOut();
+    void ApplyScale(double Scale);
+    // Ctrl with plus, equals, minus or 0: zooms and says so; false for any other key.
+    bool ZoomKey(int Key, Qt::KeyboardModifiers Modifiers);
+
+    // --- the paper trail kept between runs, and the undo of a clear ---
+    // The kept tape back on the paper above a line dated now, or a line saying its file was
+    // damaged and where it was put.
+    void RestoreKeptPaper();
+    void SaveKeptPaperNow();
+    // Remembers what a clear is about to remove, for one undo until the next clear.
+    void RememberClearedPaper();
+    // Puts the lines the last clear removed back above those written since.
+    void UndoClearPaper();
     // Height the window manager adds around the client area; 0 until it has framed the window.
     int FrameHeight() const;
 
@@ -192,7 +232,9 @@ private:
     // --- history, menus, tray ---
     void MRUClick(const QString& Value);
     void LastError1Click();
-    void OpenProgramFile(const char* Name);
+    // Opens the program's text file Name with the desktop's viewer, or else in a window titled
+    // Title.
+    void OpenProgramFile(const char* Name, const QString& Title);
     void ProductInfo1Click();
     void AboutItemClick();
     void ApplyHintSettings();
@@ -255,6 +297,11 @@ private:
     QSystemTrayIcon* TrayIcon = nullptr;
     platform::TrayPresence* FTrayPresence = nullptr;
     TVekResultHistory MRU;
+    TPaperTrailKeeper FKeptPaper;
+    // What the last clear removed, as shown and as kept; empty once undone.
+    QStringList FClearedLines;
+    TKeptPaperLines FClearedKept;
+    QAction* FUndoClearItem = nullptr;
 
     // Settings and state.
     TVekCalcSettings FSettings;
@@ -271,6 +318,12 @@ private:
     lumo::TColor FBackPanelColour = lumo::clGrayText;
     // The window frame the paper area was last fitted to.
     int FArrangedFrame = 0;
+    // The keypad's scale as last laid out; 0 before the first layout.
+    double FScale = 0;
+    // The paper area's height as the user left it, restored when it is shown again.
+    int FPaperHeight = 0;
+    // The paper font's size at 100 %; the list shows it zoomed.
+    int FPaperFontSize = 8;
 };
 
 } // namespace vekcalc

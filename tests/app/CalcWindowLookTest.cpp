@@ -60,14 +60,35 @@ TEST_F(CalcWindowTest, LowScreenLeavesRoomForTheFrameAndTheMemoryDisplay) {
     EXPECT_LE(Bottom, 430);
 }
 
-TEST_F(CalcWindowTest, FixedSizeWindowAsksForMinimiseAndCloseButNoMaximise) {
+TEST_F(CalcWindowTest, ResizableWindowAsksForMinimiseMaximiseAndClose) {
     for (const Qt::WindowFlags Flags : {Form->windowFlags(), Form->windowHandle()->flags()}) {
         EXPECT_TRUE(Flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(Flags & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
-        EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
         EXPECT_FALSE(Flags & Qt::WindowFullscreenButtonHint);
     }
-    EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
+    EXPECT_LT(Form->minimumSize().width(), Form->maximumSize().width());
+    EXPECT_LT(Form->minimumSize().height(), Form->maximumSize().height());
+}
+
+TEST_F(CalcWindowTest, ZoomedLook) {
+    // A long value and memory in a larger calculator font, at the smallest and largest zoom.
+    Stop();
+    EditSettings({{"DispFontSize", "14"}});
+    Start();
+    Type("246913578025");
+    Click("MemoryAddBtn");
+    Type("+0.5=");
+    SavePicture(*Form, "calculator-zoom-100.png");
+    for (int Step = 0; Step < 6; ++Step)
+        Key(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(Form->Zoom(), 300);
+    SavePicture(*Form, "calculator-zoom-300.png");
+    Form->resize(1000, 1500);
+    SavePicture(*Form, "calculator-zoom-300-large.png");
+    Key(Qt::Key_0, Qt::ControlModifier);
+    Form->resize(300, 800);
+    SavePicture(*Form, "calculator-tall.png");
 }
 
 struct LatchedLookCase {

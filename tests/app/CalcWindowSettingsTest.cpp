@@ -156,6 +156,8 @@ TEST_F(CalcWindowTest, EverySettingIsWrittenByOneRunAndReadByTheNext) {
         {"Left Position", "40", [&](auto&) { EXPECT_EQ(Form->pos(), QPoint(40, 50)); }},
         {"Top Position", "50", nullptr},
         {"ExactArithmetic", "0", [&](auto&) { EXPECT_FALSE(Form->Engine().GetExactArithmetic()); }},
+        // Off, the tape of the run before is not restored above the start-up lines checked here.
+        {"KeepPaperTrail", "0", [&](auto&) { EXPECT_FALSE(Form->Settings().KeepPaperTrail); }},
     };
 
     // The window's own changes reached the file, and the first run is over.
@@ -229,7 +231,11 @@ TEST_F(CalcWindowTest, KeysAreWrittenInOrderInTheirSection) {
                                                  "Use Last Position",
                                                  "Left Position",
                                                  "Top Position",
-                                                 "ExactArithmetic"}));
+                                                 "ExactArithmetic",
+                                                 "KeepPaperTrail",
+                                                 "Window Width",
+                                                 "Window Height",
+                                                 "Zoom"}));
     // Defaults as a first run writes them; system colours are negative numbers.
     EXPECT_EQ(Setting("Memory"), "0");
     EXPECT_EQ(Setting("Hint Colour"), "-16777192");
@@ -247,9 +253,10 @@ std::string EarlierFile(const char* Name) {
 
 TEST_F(CalcWindowTest, FirstRunWritesTheFileEarlierVersionsWrote) {
     Stop(); // the fixture's start was a first run
-    // Then the one key earlier versions did not know, at the end.
-    EXPECT_EQ(ReadFile(ConfigFile(".cfg")),
-              EarlierFile("settings-first-run.cfg") + "ExactArithmetic=1\n");
+    // Then the keys earlier versions did not know, at the end.
+    EXPECT_EQ(ReadFile(ConfigFile(".cfg")), EarlierFile("settings-first-run.cfg") +
+                                                "ExactArithmetic=1\nKeepPaperTrail=1\n" +
+                                                "Window Width=225\nWindow Height=437\nZoom=100\n");
 }
 
 TEST_F(CalcWindowTest, ExactArithmeticIsOnForAFirstRunAndAnEarlierFile) {
@@ -366,7 +373,8 @@ TEST_F(CalcWindowTest, LowScreenCutsThePaperToTheRoomLeft) {
 
 TEST_F(CalcWindowTest, StartDisplayChoosesTheStartUpLines) {
     Stop();
-    EditSettings({{"Start Display", "15"}});
+    // Without the run before's kept tape above the start-up lines.
+    EditSettings({{"Start Display", "15"}, {"KeepPaperTrail", "0"}});
     Start();
     EXPECT_EQ(Written(), (Lines{"Precedence is ON", "Prefix Functions are ON", "Angle Mode: rad",
                                 "Binary % is OFF", Separator}));

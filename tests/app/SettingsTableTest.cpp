@@ -69,6 +69,9 @@ TVekCalcOptions Unusual() {
     V.UseLastPos = true;
     V.LeftPos = -40;
     V.TopPos = 1200;
+    V.WindowWidth = 500;
+    V.WindowHeight = 900;
+    V.Zoom = 200;
     V.HintState = 0;
     V.HintPause = 700;
     V.HintHidePause = 4000;
@@ -80,6 +83,7 @@ TVekCalcOptions Unusual() {
     V.Memory = -2.5L;
     V.MemoryText = "-2.5"; // as the value is written
     V.ExactArithmetic = false;
+    V.KeepPaperTrail = false;
     V.UseThousandsSep = false;
     V.PrefixFunctions = false;
     V.Precedence = false;
@@ -147,9 +151,17 @@ TEST_F(SettingsTableTest, SomeDefaultsFollowOtherSettingsOrWhatTheCalculatorHold
     EXPECT_FALSE(Stored.OperatorSameLine);
 }
 
-TEST_F(SettingsTableTest, ExactArithmeticIsOnUnlessStoredOff) {
-    EXPECT_TRUE(Read("").ExactArithmetic);
-    EXPECT_FALSE(Read("[Properties]\nExactArithmetic=0\n").ExactArithmetic);
+// Switches earlier versions did not write: a file without them reads them on.
+TEST_F(SettingsTableTest, LaterSwitchesAreOnUnlessStoredOff) {
+    const std::pair<const char*, bool TVekCalcOptions::*> Switches[] = {
+        {"ExactArithmetic", &TVekCalcOptions::ExactArithmetic},
+        {"KeepPaperTrail", &TVekCalcOptions::KeepPaperTrail},
+    };
+    for (const auto& [Key, Member] : Switches) {
+        SCOPED_TRACE(Key);
+        EXPECT_TRUE(Read("").*Member);
+        EXPECT_FALSE(Read(std::string("[Properties]\n") + Key + "=0\n").*Member);
+    }
 }
 
 // The engine reads the stored text back exactly; text that reads as no number leaves none.
