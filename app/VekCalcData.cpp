@@ -79,15 +79,17 @@ void TVekCalcDM::DataModuleCreate() {
     }
     const std::string SettingsName = ConfigUser + ".cfg";
     const std::string HistoryName = ConfigUser + "-alt.cfg";
+    const std::string PaperTrailName = ConfigUser + "-tape.cfg";
     SettingsFile = ConfigFolder + SettingsName;
     // Files in a folder another user can change are neither read nor written: a link there
     // would have our settings written into whatever file it points to.
     if (ConfigFolderRefused) return;
     // Left by a save of ours that was killed midway; a minute old, no running save still owns
-    // them. Only those of our two files go: the folder may be shared (the executable's).
-    platform::RemoveStaleTemporaryFiles(ConfigFolder, {SettingsName, HistoryName},
+    // them. Only those of our own files go: the folder may be shared (the executable's).
+    platform::RemoveStaleTemporaryFiles(ConfigFolder, {SettingsName, HistoryName, PaperTrailName},
                                         std::chrono::minutes(1));
     RegCtrl.IniFile = ConfigFolder + HistoryName;
+    PaperTrailFile = ConfigFolder + PaperTrailName;
     // The folder comes from the environment and the name from the account: both are used as
     // they are, with nothing in them taken for a macro.
     StoreCtrl.SetIniFileLiteral(true);

@@ -47,6 +47,10 @@ public:
     std::string SettingsFile;
     // The history file; empty when the folder is refused.
     TVekIniLink RegCtrl;
+    // The paper trail kept between runs; empty when the folder is refused.
+    std::string PaperTrailFile;
+    // Why the paper trail could not be saved at the end of the run; empty when it was.
+    std::string PaperTrailError;
     // Why the history could not be saved at the end of the run; empty when it was.
     std::string HistoryError;
     // Why the configuration folder could not be created or is refused; empty when it is used.

@@ -71,6 +71,7 @@ void FillDialog(TColOptForm& Dlg, const TVekCalcOptions& Values) {
     Dlg.OperatorSameLineCB->SetChecked(Values.OperatorSameLine);
     Dlg.LastPosCB->SetChecked(Values.UseLastPos);
     Dlg.ExactCB->SetChecked(Values.ExactArithmetic);
+    Dlg.KeepPaperCB->SetChecked(Values.KeepPaperTrail);
 }
 
 // Reads the accepted dialog into Values in the order the window applies them; the dialog
@@ -123,6 +124,7 @@ void ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
     Values.OperatorSameLine = Dlg.OperatorSameLineCB->Checked();
     Values.UseLastPos = Dlg.LastPosCB->Checked();
     Values.ExactArithmetic = Dlg.ExactCB->Checked();
+    Values.KeepPaperTrail = Dlg.KeepPaperCB->Checked();
 }
 
 } // namespace

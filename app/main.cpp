@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
         Problems += "The result history could not be saved to " +
                     QString::fromStdString(DataModule.RegCtrl.IniFile) + ": " +
                     QString::fromStdString(DataModule.HistoryError) + "\n";
+    if (!DataModule.PaperTrailError.empty())
+        Problems += "The paper trail could not be saved to " +
+                    QString::fromStdString(DataModule.PaperTrailFile) + ": " +
+                    QString::fromStdString(DataModule.PaperTrailError) + "\n";
     if (!DataModule.FlushSettings())
         Problems += "The settings could not be saved to " +
                     QString::fromStdString(DataModule.SettingsFile) + ": " +

@@ -148,7 +148,7 @@ void TColOptForm::CreateToolbar() {
 void TColOptForm::SetTabOrders() {
     // Reading order on each page: row by row, left before right (the Colours page's two
     // columns alternate; the Paper Trail page's check boxes at the top right come between the
-    // paper colour and its font colour).
+    // paper colour and its font colour, and the one beside the operators box follows that box).
     const std::vector<std::vector<QWidget*>> Pages = {
         {ThousSepCB, UseTrayCB, XPBtnsCB, SunkenFontCB, PrefixFnCB, PrecedenceCB, BinaryPercentCB,
          LastPosCB, ExactCB},
@@ -156,7 +156,7 @@ void TColOptForm::SetTabOrders() {
          MemoryFontCCB, Button2FontCCB, BackPanelCCB, Button3CCB, FocusCCB, Button3FontCCB, CalcFCB,
          CalcFontSize},
         {PaperCCB, PaperCB, PaperBtnCB, PaperFontCCB, PaperFCB, PaperFontSize, OperatorSameLineCB,
-         StartupCG},
+         KeepPaperCB, StartupCG},
         {ToolTipCB, TTPause, TTHidePause, TTShortPause, HintCCB},
     };
     for (const auto& Order : Pages)

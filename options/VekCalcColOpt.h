@@ -85,6 +85,7 @@ public:
     lumo::TVekCheckGroup* StartupCG = nullptr;
     lumo::TVekCheckBox* PaperCB = nullptr;
     lumo::TVekCheckBox* PaperBtnCB = nullptr;
+    lumo::TVekCheckBox* KeepPaperCB = nullptr;
 
     // Hints.
     lumo::TVekCheckBox* ToolTipCB = nullptr;

@@ -314,6 +314,11 @@ void TColOptForm::CreatePaperTrailPage() {
                     "If checked, then the Paper Button appears in the caption - this "
                     "has no effect when using Vista or above.",
                     true);
+    KeepPaperCB = NewCheckBox(PaperTrail, "KeepPaperCB", QRect(236, 148, 225, 17),
+                              "Keep Paper Trail Between Runs",
+                              "If checked, then the Paper Trail is saved as it grows (its last "
+                              "10,000 lines) and comes back when the calculator starts again.",
+                              true);
 }
 
 void TColOptForm::CreateHintsPage() {

@@ -23,6 +23,8 @@ struct TColOptForm::TPreset {
     TColor Paper, PaperFont;
     // The Display page, top to bottom.
     bool ThousSep, UseTray, XPBtns, SunkenFont, PrefixFn, Precedence, BinaryPercent, LastPos, Exact;
+    // The Paper Trail page.
+    bool KeepPaper;
 };
 
 namespace {
@@ -57,6 +59,7 @@ void TColOptForm::DefaultsBtnClick() {
         .BinaryPercent = false,
         .LastPos = false,
         .Exact = true,
+        .KeepPaper = true,
     };
     ApplyPreset(Factory);
 }
@@ -87,6 +90,7 @@ void TColOptForm::PlainBtnClick() {
         .BinaryPercent = false,
         .LastPos = false,
         .Exact = true,
+        .KeepPaper = true,
     };
     ApplyPreset(Plain);
 }
@@ -131,6 +135,7 @@ void TColOptForm::ApplyPreset(const TPreset& Preset) {
     BinaryPercentCB->SetChecked(Preset.BinaryPercent);
     LastPosCB->SetChecked(Preset.LastPos);
     ExactCB->SetChecked(Preset.Exact);
+    KeepPaperCB->SetChecked(Preset.KeepPaper);
 }
 
 } // namespace vekcalc

@@ -79,6 +79,7 @@ protected:
         Stop();
         std::filesystem::remove(ConfigFile(".cfg"));
         std::filesystem::remove(ConfigFile("-alt.cfg"));
+        std::filesystem::remove(ConfigFile("-tape.cfg"));
         Start();
     }
 

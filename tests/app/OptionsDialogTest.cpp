@@ -164,6 +164,7 @@ TEST_P(OptionsPresetTest, SetsItsValuesAndTheFocusColourLiveUntilCancel) {
     RunDialog([&](TColOptForm& Dlg) {
         // Off, so that the preset's on shows.
         Dlg.ExactCB->SetChecked(false);
+        Dlg.KeepPaperCB->SetChecked(false);
         // Values the presets leave alone.
         Dlg.PaperCB->SetChecked(false);
         Dlg.OperatorSameLineCB->SetChecked(true);
@@ -209,6 +210,7 @@ TEST_P(OptionsPresetTest, SetsItsValuesAndTheFocusColourLiveUntilCancel) {
         EXPECT_FALSE(Dlg.BinaryPercentCB->Checked());
         EXPECT_FALSE(Dlg.LastPosCB->Checked());
         EXPECT_TRUE(Dlg.ExactCB->Checked());
+        EXPECT_TRUE(Dlg.KeepPaperCB->Checked());
 
         EXPECT_FALSE(Dlg.PaperCB->Checked());
         EXPECT_TRUE(Dlg.OperatorSameLineCB->Checked());
@@ -243,6 +245,7 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
         Dlg.TTPause->SetText("800");
         Dlg.BinaryPercentCB->SetChecked(true);
         Dlg.ExactCB->SetChecked(false);
+        Dlg.KeepPaperCB->SetChecked(false);
     });
     EXPECT_EQ(Paper()->PaperColour(), 0x00336699);
     EXPECT_FALSE(Form->PaperVisible());
@@ -256,6 +259,7 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
     EXPECT_EQ(Form->Settings().HintPause, 800);
     EXPECT_TRUE(Form->Engine().GetBinaryPercent());
     EXPECT_FALSE(Form->Engine().GetExactArithmetic());
+    EXPECT_FALSE(Form->Settings().KeepPaperTrail);
     EXPECT_EQ(Shared().FocusColor(), lumo::clWindow);
     EXPECT_EQ(DM->GrpUICtrl.ColorSet()->FocusColor(), lumo::clWindow);
 
@@ -272,6 +276,7 @@ TEST_F(OptionsDialogTest, AcceptAppliesAtOnceAndTheSettingsReachTheFileAtExit) {
     EXPECT_EQ(Setting("Hint Pause"), "800");
     EXPECT_EQ(Setting("Binary Percent"), "1");
     EXPECT_EQ(Setting("ExactArithmetic"), "0");
+    EXPECT_EQ(Setting("KeepPaperTrail"), "0");
     Start();
     EXPECT_EQ(Form->height(), 300);
     EXPECT_EQ(Paper()->PaperColour(), 0x00336699);
@@ -354,7 +359,8 @@ TEST_F(OptionsDialogTest, AcceptedUntouchedItChangesNoSetting) {
                   {"Precedence", "0"},           {"Binary Percent", "1"},
                   {"Start Display", "5"},        {"Operator Same Line", "1"},
                   {"Use Last Position", "1"},    {"Paper Visible", "0"},
-                  {"Paper Button Visible", "0"}, {"ExactArithmetic", "0"}});
+                  {"Paper Button Visible", "0"}, {"ExactArithmetic", "0"},
+                  {"KeepPaperTrail", "0"}});
     Start();
     const vekcalc::TVekCalcOptions Before = Form->Options();
     ASSERT_EQ(Before.DispFont.toStdString(), "Verdana");
@@ -533,6 +539,25 @@ TEST_F(OptionsDialogTest, TabWalksEachPageInReadingOrderAndEveryControlHasAName)
         EXPECT_EQ(AccessibleName(Dlg.CalcFontSize), "Calculator Font Size");
         EXPECT_EQ(AccessibleName(Dlg.PaperFontSize), "Paper Trail Font Size");
         EXPECT_EQ(AccessibleName(Dlg.PaperFontCCB), "Paper Trail Font  Colour");
+    });
+}
+
+// The box beside the operators box comes between it and the start-up group in the Tab order,
+// says what it is, and Space switches it.
+TEST_F(OptionsDialogTest, KeepPaperTrailBoxIsReachedByTabAndNamed) {
+    RunDialog([](TColOptForm& Dlg) {
+        Dlg.PC->setCurrentWidget(Dlg.PaperTrail);
+        Dlg.OperatorSameLineCB->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Dlg.KeepPaperCB);
+        EXPECT_EQ(AccessibleName(Dlg.KeepPaperCB), "Keep Paper Trail Between Runs");
+        const bool Before = Dlg.KeepPaperCB->Checked();
+        QTest::keyClick(Dlg.KeepPaperCB, Qt::Key_Space);
+        EXPECT_EQ(Dlg.KeepPaperCB->Checked(), !Before);
+        QTest::keyClick(Dlg.KeepPaperCB, Qt::Key_Tab);
+        EXPECT_TRUE(Dlg.StartupCG->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == Dlg.StartupCG);
     });
 }
 

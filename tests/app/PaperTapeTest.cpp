@@ -233,7 +233,8 @@ TEST_F(PaperTapeTest, ContextMenuAndGearMenuItems) {
     auto* PaperMenu = Find<QMenu>("PaperPM");
     EXPECT_EQ(MenuItems(*PaperMenu),
               (Lines{"Copy Selected|", "Copy All|", "-", "Save Paper Trail As...|Ctrl+S",
-                     "Print Paper Trail...|Ctrl+P", "Print Preview...|", "-", "Clear Paper|"}));
+                     "Print Paper Trail...|Ctrl+P", "Print Preview...|", "-", "Clear Paper|",
+                     "Undo Clear Paper|Ctrl+Z"}));
     const Lines Gear = MenuItems(*Find<QMenu>("OptionsPM"));
     ASSERT_GE(Gear.size(), 5u);
     EXPECT_EQ(Lines(Gear.begin(), Gear.begin() + 5),

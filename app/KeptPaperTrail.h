@@ -1,0 +1,42 @@
+// The paper trail kept between runs, as text: one line per tape line, each with the moment it
+// was written, so that what two windows running at once wrote can be put back in time order.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vekcalc {
+
+// A kept file never holds more lines than this: the newest ones stay.
+inline constexpr std::size_t MaxKeptPaperLines = 10000;
+
+struct TKeptPaperLine {
+    // Milliseconds since 1970 (UTC), the time the line was written.
+    std::int64_t Stamp = 0;
+    QString Text;
+
+    bool operator==(const TKeptPaperLine&) const = default;
+};
+
+using TKeptPaperLines = std::vector<TKeptPaperLine>;
+
+// The file's text: a first line naming the format, then "<stamp>\t<text>" per line, in UTF-8
+// with line feeds. A line break inside a text would end its line early, so it is kept as a space.
+std::string KeptPaperText(const TKeptPaperLines& Lines);
+
+// The lines of a kept file, the newest MaxKeptPaperLines of them; nothing when the text is no
+// such file (another format, a line without its stamp, text that is not UTF-8).
+std::optional<TKeptPaperLines> ReadKeptPaperText(std::string_view Text);
+
+// Mine merged with OnDisk, Known being the file as Mine last matched it: lines new here, lines
+// new in the file, and the older lines both still hold (a line cleared in either window stays
+// out). In time order, no line twice, the newest MaxKeptPaperLines.
+TKeptPaperLines MergedPaperLines(const TKeptPaperLines& Mine, const TKeptPaperLines& Known,
+                                 const TKeptPaperLines& OnDisk);
+
+} // namespace vekcalc
