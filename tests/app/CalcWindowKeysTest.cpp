@@ -179,16 +179,23 @@ TEST_F(CalcWindowTest, PasteShortcutsEnterTheClipboardValue) {
     }
 }
 
+// Neither the Ctrl keys with Shift too nor the letter keys with Alt held do anything: the
+// memory keys and the function letters included.
 TEST_F(CalcWindowTest, ShortcutsNeedCtrlAlone) {
+    Type("5");
+    Click("MemoryAddBtn");
     Reset();
     Type("42");
-    for (const Qt::Key K : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Insert}) {
+    const std::string Stored = Memory();
+    for (const Qt::Key K : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Insert, Qt::Key_L, Qt::Key_M,
+                            Qt::Key_N, Qt::Key_R, Qt::Key_K, Qt::Key_S, Qt::Key_E, Qt::Key_D}) {
         SCOPED_TRACE(K);
         Clipboard().setText("99");
         Key(K, Qt::ControlModifier | Qt::ShiftModifier);
         Key(K, Qt::AltModifier);
         EXPECT_EQ(ClipboardText(), "99");
         EXPECT_EQ(Display(), "42");
+        EXPECT_EQ(Memory(), Stored);
         EXPECT_TRUE(Form->isVisible());
     }
     EXPECT_EQ(Written(), Lines());
