@@ -205,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                     250, "122.00"},
         ZoomKeyCase{"CtrlMinusAt100", Qt::Key_Minus, Qt::ControlModifier, 100, 100, "122.00"},
         ZoomKeyCase{"CtrlZero", Qt::Key_0, Qt::ControlModifier, 250, 100, "122.00"},
+        // A zoom between the steps, from an edited settings file, goes to the next step.
+        ZoomKeyCase{"CtrlPlusBetweenSteps", Qt::Key_Plus, Qt::ControlModifier, 130, 150, "122.00"},
+        ZoomKeyCase{"CtrlMinusBetweenSteps", Qt::Key_Minus, Qt::ControlModifier, 130, 125,
+                    "122.00"},
         // Without Ctrl, or with AltGr, the key types as ever.
         ZoomKeyCase{"PlainPlus", Qt::Key_Plus, Qt::NoModifier, 100, 100, "14.00"},
         ZoomKeyCase{"AltGrPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier, 100, 100,
