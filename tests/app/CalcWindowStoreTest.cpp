@@ -215,18 +215,23 @@ TEST_F(CalcWindowStoreTest, SettingsFolderOthersCanChangeIsNeitherReadNorWritten
         storetest::WriteFile(Victim, VictimText);
         std::filesystem::create_symlink(Victim, ConfigFile(".cfg"));
         std::filesystem::create_symlink(Victim, ConfigFile("-alt.cfg"));
+        std::filesystem::create_symlink(Victim, ConfigFile("-tape.cfg"));
         if (!C.Spoil(Folder)) {
             std::cout << "[  SKIPPED ] " << C.Name << ": needs root to give a folder away\n";
             continue;
         }
         Start();
         EXPECT_EQ(History(), Lines{}); // the defaults: nothing read through the link
+        // Nor is the kept tape: not even found damaged and moved aside.
+        EXPECT_EQ(Written(),
+                  (Lines{"Precedence is ON", "Prefix Functions are ON", "- - - - - - - - - - -"}));
         Type("1+1=");
         Form.reset();
         EXPECT_FALSE(DM->FlushSettings());
         EXPECT_NE(DM->ConfigFolderError.find(C.Why), std::string::npos) << DM->ConfigFolderError;
         DM.reset();
         EXPECT_EQ(ReadFile(Victim), VictimText);
+        EXPECT_TRUE(std::filesystem::is_symlink(ConfigFile("-tape.cfg")));
     }
     std::filesystem::remove_all(Folder);
     Start();
