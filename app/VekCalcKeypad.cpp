@@ -1,5 +1,5 @@
 // The keypad: the table of the window's speed buttons, the buttons made from it, their clicks,
-// the keyboard map and the fonts, colours and look of the buttons.
+// the keys that press them (from the keyboard map) and the fonts, colours and look of the buttons.
 #include "VekCalcKeypad.h"
 
 #include "LumoConvert.h"
