@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -80,6 +81,8 @@ TPaperTrailList::TPaperTrailList(QWidget* Parent) : QAbstractItemView(Parent) {
         updateGeometries();
         viewport()->update();
     });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& Index) { emit LineChosen(Index.row()); });
 
     QFont Design(QStringLiteral("Arial"));
     Design.setPointSize(8);
@@ -105,9 +108,9 @@ void TPaperTrailList::AnnounceLines() {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent Reordered(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&Reordered);
-    if (const int Row = SelectedIndex(); Row >= 0) {
+    if (const int Row = SelectedIndex(); Row >= 0 && AccessibleChild(Row) >= 0) {
         QAccessibleEvent Selected(this, QAccessible::Selection);
-        Selected.setChild(Row);
+        Selected.setChild(AccessibleChild(Row));
         QAccessible::updateAccessibility(&Selected);
     }
 }
@@ -167,6 +170,17 @@ std::vector<int> TPaperTrailList::SelectedRows() const {
     std::sort(Rows.begin(), Rows.end());
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
     return Rows;
+}
+
+bool TPaperTrailList::SeveralSelected() const {
+    // Ranges, not rows: Ctrl+A on a long trail is one range of a million rows.
+    int Seen = -1;
+    for (const QItemSelectionRange& Range : selectionModel()->selection()) {
+        if (!Range.isValid()) continue;
+        if (Range.height() > 1 || (Seen >= 0 && Range.top() != Seen)) return true;
+        Seen = Range.top();
+    }
+    return false;
 }
 
 int TPaperTrailList::FirstWrittenRow() const {
@@ -444,6 +458,53 @@ void TPaperTrailList::focusInEvent(QFocusEvent* Event) {
 void TPaperTrailList::focusOutEvent(QFocusEvent* Event) {
     QAbstractItemView::focusOutEvent(Event);
     viewport()->update();
+}
+
+namespace {
+
+bool IsEnterKey(const QKeyEvent& Key) {
+    const bool Plain = (Key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return Plain && (Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter);
+}
+
+} // namespace
+
+bool TPaperTrailList::HandlesKey(const QKeyEvent& Key) const {
+    // One line or none copies the value display, as Ctrl+C does anywhere in the window.
+    if (Key.matches(QKeySequence::Copy)) return SeveralSelected();
+    return IsEnterKey(Key) && currentIndex().isValid();
+}
+
+void TPaperTrailList::keyPressEvent(QKeyEvent* Event) {
+    if (!HandlesKey(*Event)) {
+        QAbstractItemView::keyPressEvent(Event);
+        return;
+    }
+    Event->accept();
+    if (Event->matches(QKeySequence::Copy))
+        CopySelected();
+    else
+        emit LineChosen(currentIndex().row());
+}
+
+void TPaperTrailList::selectionChanged(const QItemSelection& Selected,
+                                       const QItemSelection& Deselected) {
+    QAbstractItemView::selectionChanged(Selected, Deselected);
+    // Once for the whole change: a reader asks the list which lines are selected now.
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent Changed(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&Changed);
+}
+
+void TPaperTrailList::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
+    QAbstractItemView::currentChanged(Current, Previous);
+    // The arrow keys move a reader along the lines only if it hears where the focus went.
+    if (!QAccessible::isActive() || !hasFocus() || !Current.isValid()) return;
+    if (const int Child = AccessibleChild(Current.row()); Child >= 0) {
+        QAccessibleEvent Focus(this, QAccessible::Focus);
+        Focus.setChild(Child);
+        QAccessible::updateAccessibility(&Focus);
+    }
 }
 
 void TPaperTrailList::changeEvent(QEvent* Event) {

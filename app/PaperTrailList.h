@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+class QKeyEvent;
 class QMenu;
 
 namespace vekcalc {
@@ -133,6 +134,10 @@ public:
 
     TPaperTrailModel* PaperModel() const { return FModel; }
 
+    // Whether the list, having the focus, takes Key itself rather than the calculator's keyboard
+    // map: Enter on a line, and copying while two or more lines are selected.
+    bool HandlesKey(const QKeyEvent& Key) const;
+
     // The menu a right click or the menu key opens over the list; none by default.
     void SetContextMenu(QMenu* Menu);
     // Opens the context menu below the current line (or at the list's top when there is none).
@@ -144,6 +149,10 @@ public:
     // The trail is the calculator's record, not something to search: typed characters are the
     // calculator's keys, and a search would walk the whole (unbounded) list on each one.
     void keyboardSearch(const QString& Search) override;
+
+signals:
+    // Line Row is picked for use: double-clicked, or Enter pressed on it.
+    void LineChosen(int Row);
 
 protected:
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
@@ -162,12 +171,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void selectionChanged(const QItemSelection& Selected,
+                          const QItemSelection& Deselected) override;
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
 
 private:
     // Items that fit wholly in the viewport (at least one).
     int FullyVisibleItems() const;
     // Tells an active screen reader that the lines changed.
     void AnnounceLines();
+    // The reader's item for line Row: the filler lines are no items.
+    int AccessibleChild(int Row) const { return Row - FirstWrittenRow(); }
+    bool SeveralSelected() const;
     void UpdateItemHeight();
     void ApplyPalette();
 

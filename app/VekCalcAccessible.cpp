@@ -1,133 +1,43 @@
 #include "VekCalcAccessible.h"
 
+#include "NumberReader.h"
+#include "PaperTrailAccessible.h"
 #include "PaperTrailList.h"
 #include "VekCalcButton.h"
 #include "VekCalcDisplay.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
-#include <QPointer>
-#include <QWindow>
+
+#include <limits>
+#include <optional>
 
 namespace vekcalc {
 
 namespace {
 
-// One line of the trail. It holds the list and its row, and reads the line each time it is
-// asked, so it never shows a stale text.
-class TPaperLineAccessible : public QAccessibleInterface {
-public:
-    TPaperLineAccessible(TPaperTrailList* List, int Row) : FList(List), FRow(Row) {}
-
-    bool isValid() const override { return FList && FRow < FList->Count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FList ? FList->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(FList.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    QString text(QAccessible::Text Kind) const override {
-        if (!isValid() || Kind != QAccessible::Name) return {};
-        return FList->Line(FRow);
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect Local = FList->visualRect(FList->model()->index(FRow, 0));
-        return QRect(FList->viewport()->mapToGlobal(Local.topLeft()), Local.size());
-    }
-
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-
-    QAccessible::State state() const override {
-        QAccessible::State S;
-        if (!isValid()) {
-            S.invalid = true;
-            return S;
-        }
-        S.selectable = true;
-        S.selected = FList->SelectedIndex() == FRow;
-        S.focusable = true;
-        S.focused = S.selected && FList->hasFocus();
-        S.readOnly = true;
-        const QRect Shown = FList->visualRect(FList->model()->index(FRow, 0));
-        if (!FList->viewport()->rect().intersects(Shown)) S.offscreen = S.invisible = true;
-        return S;
-    }
-
-    TPaperTrailList* List() const { return FList; }
-    int Row() const { return FRow; }
-
-private:
-    QPointer<TPaperTrailList> FList;
-    int FRow;
-};
-
-// The trail as a list. Line interfaces are made when a reader asks for them and kept with the
-// list: each stands for a position, so when the lines move up (the leading filler goes with each
-// new line) it reads the line now there.
-class TPaperTrailAccessible : public QAccessibleWidget {
-public:
-    explicit TPaperTrailAccessible(TPaperTrailList* List)
-        : QAccessibleWidget(List, QAccessible::List) {}
-
-    ~TPaperTrailAccessible() override {
-        for (const QAccessible::Id Id : std::as_const(FLines))
-            QAccessible::deleteAccessibleInterface(Id);
-    }
-
-    int childCount() const override { return List()->Count(); }
-
-    QAccessibleInterface* child(int Index) const override {
-        if (Index < 0 || Index >= List()->Count()) return nullptr;
-        if (const auto Found = FLines.constFind(Index); Found != FLines.cend())
-            return QAccessible::accessibleInterface(*Found);
-        auto* Line = new TPaperLineAccessible(List(), Index);
-        FLines.insert(Index, QAccessible::registerAccessibleInterface(Line));
-        return Line;
-    }
-
-    int indexOfChild(const QAccessibleInterface* Child) const override {
-        const auto* Line = dynamic_cast<const TPaperLineAccessible*>(Child);
-        return Line && Line->List() == List() && Line->isValid() ? Line->Row() : -1;
-    }
-
-    QAccessibleInterface* childAt(int X, int Y) const override {
-        const QPoint Local = List()->viewport()->mapFromGlobal(QPoint(X, Y));
-        const QModelIndex Index = List()->indexAt(Local);
-        return Index.isValid() ? child(Index.row()) : nullptr;
-    }
-
-    QAccessibleInterface* focusChild() const override {
-        const int Row = List()->SelectedIndex();
-        return List()->hasFocus() && Row >= 0 ? child(Row) : nullptr;
-    }
-
-    QString text(QAccessible::Text Kind) const override {
-        QString S = QAccessibleWidget::text(Kind);
-        // The newest line, as a reader offers a list's value.
-        if (Kind == QAccessible::Value && S.isEmpty() && List()->SelectedIndex() >= 0)
-            S = List()->Line(List()->SelectedIndex());
-        return S;
-    }
-
-private:
-    TPaperTrailList* List() const { return static_cast<TPaperTrailList*>(widget()); }
-
-    mutable QHash<int, QAccessible::Id> FLines;
-};
-
-class TCalcDisplayAccessible : public QAccessibleWidget {
+// A display, with its number as a value too: a reader told that the value changed asks for it.
+class TCalcDisplayAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TCalcDisplayAccessible(TVekCalcDisplay* Display)
         : QAccessibleWidget(Display, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(Type);
+    }
+
+    // Nothing while the display shows no number ("Error!").
+    QVariant currentValue() const override {
+        const std::optional<lumo::Extended> Number = ReadNumber(Display()->Caption());
+        return Number ? QVariant(static_cast<double>(*Number)) : QVariant();
+    }
+    // Shown, never set by a reader.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<double>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<double>::lowest(); }
+    QVariant minimumStepSize() const override { return 0.0; }
 
     QString text(QAccessible::Text Kind) const override {
         const QString Caption = Display()->Caption();
@@ -197,9 +107,19 @@ private:
     QString ClickAction() const { return Button()->Latching() ? toggleAction() : pressAction(); }
 };
 
+// A window made of a plain widget, such as the calculator's. Qt calls it a client area, which a
+// reader hears as an unnamed filler; it is a frame, named by its title.
+bool IsPlainWindow(const QString& ClassName, QObject* Object) {
+    if (ClassName != QLatin1String("QWidget") || !Object->isWidgetType()) return false;
+    const auto* Widget = static_cast<QWidget*>(Object);
+    return Widget->isWindow() && Widget->windowType() == Qt::Window;
+}
+
 QAccessibleInterface* CalcFactory(const QString& ClassName, QObject* Object) {
+    if (IsPlainWindow(ClassName, Object))
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
     if (ClassName == QLatin1String("vekcalc::TPaperTrailList"))
-        return new TPaperTrailAccessible(static_cast<TPaperTrailList*>(Object));
+        return CreatePaperTrailAccessible(static_cast<TPaperTrailList*>(Object));
     if (ClassName == QLatin1String("vekcalc::TVekCalcDisplay"))
         return new TCalcDisplayAccessible(static_cast<TVekCalcDisplay*>(Object));
     if (ClassName == QLatin1String("vekcalc::TVekCalcButton"))

@@ -1,6 +1,8 @@
-// What a screen reader learns of the calculator window's own widgets. The paper trail is a list
-// whose items are its lines; each display is named by what it shows and the text it shows
-// ("Current Value 80.00"), with that text as its value; a keypad button's action is its click.
+// What a screen reader learns of the calculator window's own widgets. The window is a frame
+// named by its title; the paper trail is a list whose items are its written lines, every
+// selected one reported; each display is named by what it shows and the text it shows ("Current
+// Value 80.00"), with that text as its value and its number as a value interface's; a keypad
+// button's action is its click.
 #pragma once
 
 namespace vekcalc {

@@ -223,13 +223,15 @@ TEST_F(CalcWindowTest, ReadmeAndWhatsNewOpenBesideTheProgram) {
     Lines Opened;
     platform::OverrideDocumentOpener([&Opened](const QString& Path) {
         Opened.push_back(Path.toStdString());
-        return false; // nothing could open it: no message either
+        return true;
     });
     Form->MenuItem("MenuItem1")->trigger();
     Form->MenuItem("WhatsNew1")->trigger();
     const std::string Folder = QCoreApplication::applicationDirPath().toStdString() + "/";
     EXPECT_EQ(vekcalc::ProgramFolder, Folder);
     EXPECT_EQ(Opened, (Lines{Folder + "Readme.txt", Folder + "whatsnew.txt"}));
+    // The desktop's viewer has them: no window of the calculator's own, no message.
+    EXPECT_TRUE(Form->findChildren<QWidget*>("TextFileWindow").empty());
     EXPECT_TRUE(Messages.empty());
 }
 

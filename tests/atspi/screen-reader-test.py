@@ -154,6 +154,16 @@ def choice(combo):
     return text
 
 
+def selected_names(node):
+    """The names of the selected items of a list, through its Selection interface where the
+    toolkit offers one, else through its Table interface (Qt before 6.5 has only that)."""
+    if "Selection" in node.get_interfaces():
+        return [Atspi.Selection.get_selected_child(node, i).get_name()
+                for i in range(Atspi.Selection.get_n_selected_children(node))]
+    return [Atspi.Table.get_accessible_at(node, row, 0).get_name()
+            for row in Atspi.Table.get_selected_rows(node)]
+
+
 def open_options(calc):
     """Opens the options dialog from the keyboard: Alt+O opens the options menu (a popup, which
     is not in the tree to wait for), Enter its first item; tried again if the keys came too
@@ -236,6 +246,34 @@ class CalculatorTest(unittest.TestCase):
                      lambda: colour.get_state_set().contains(Atspi.StateType.FOCUSED))
             type_keys(0xFF54)  # Down
             wait_for("a new colour", lambda: choice(colour) != before)
+
+
+    def test_frame_trail_selection_and_display_value(self):
+        with Program(PROGRAMS.calculator) as calc:
+            frame = wait_for("the calculator's frame", lambda: next(
+                (node for node in children(calc.app) if node.get_role_name() == "frame"), None))
+            self.assertTrue(frame.get_name().startswith("VekCalc"), frame.get_name())
+            wait_for("calculator window with the keyboard",
+                     lambda: frame.get_state_set().contains(Atspi.StateType.ACTIVE))
+
+            for name in ("1", "2", "Add", "3", "="):
+                act(find(calc.app, "push button", name), "Press")
+            display = find(calc.app, "label", "Current Value 15.00")
+            self.assertEqual(Atspi.Value.get_current_value(display), 15.0)
+
+            # Two lines picked from the keyboard, as a reader's user picks them.
+            trail = find(calc.app, "list", "Paper Trail")
+            act(trail, "SetFocus")
+            wait_for("focus on the paper trail",
+                     lambda: trail.get_state_set().contains(Atspi.StateType.FOCUSED))
+            shift = 1 << 0
+            Atspi.generate_keyboard_event(shift, None, Atspi.KeySynthType.LOCKMODIFIERS)
+            type_keys(0xFF52)  # Up
+            Atspi.generate_keyboard_event(shift, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+            wait_for("two selected lines", lambda: len(selected_names(trail)) == 2)
+            self.assertEqual(selected_names(trail), ["=", "15.00"])
+            # The filler lines of the cleared trail are no items.
+            self.assertNotIn("", [item.get_name() for item in children(trail)])
 
 
 class GalleryTest(unittest.TestCase):
