@@ -219,6 +219,10 @@ int TPaperTrailList::TopIndex() const {
     return verticalScrollBar()->value();
 }
 
+int TPaperTrailList::FirstShownRow() const {
+    return TopIndex() - std::max(0, FullyVisibleItems() - FModel->Count());
+}
+
 int TPaperTrailList::ItemHeightForFont(const QFont& Font, double Dpi) {
     return ItemHeightForFontHeight(FontPixelHeight(Font, Dpi));
 }
@@ -265,7 +269,8 @@ void TPaperTrailList::SetPaperFontSize(int Value) {
 QRect TPaperTrailList::visualRect(const QModelIndex& Index) const {
     if (!Index.isValid() || Index.model() != FModel || Index.row() >= FModel->Count())
         return QRect();
-    return QRect(0, (Index.row() - TopIndex()) * FItemHeight, viewport()->width(), FItemHeight);
+    return QRect(0, (Index.row() - FirstShownRow()) * FItemHeight, viewport()->width(),
+                 FItemHeight);
 }
 
 void TPaperTrailList::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
@@ -296,8 +301,8 @@ void TPaperTrailList::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
 
 QModelIndex TPaperTrailList::indexAt(const QPoint& Point) const {
     if (Point.y() < 0 || Point.x() < 0 || Point.x() >= viewport()->width()) return QModelIndex();
-    const int Row = TopIndex() + Point.y() / FItemHeight;
-    if (Row >= FModel->Count()) return QModelIndex();
+    const int Row = FirstShownRow() + Point.y() / FItemHeight;
+    if (Row < 0 || Row >= FModel->Count()) return QModelIndex();
     return FModel->index(Row);
 }
 
@@ -368,7 +373,7 @@ void TPaperTrailList::setSelection(const QRect& Rect, QItemSelectionModel::Selec
     const QRect Area = Rect.normalized();
     const auto RowAt = [this](int Y) {
         const int Item = Y >= 0 ? Y / FItemHeight : -((-Y + FItemHeight - 1) / FItemHeight);
-        return TopIndex() + Item;
+        return FirstShownRow() + Item;
     };
     const int First = RowAt(Area.top());
     const int Last = RowAt(Area.bottom());
@@ -383,7 +388,7 @@ void TPaperTrailList::setSelection(const QRect& Rect, QItemSelectionModel::Selec
 
 QRegion TPaperTrailList::visualRegionForSelection(const QItemSelection& Selection) const {
     // Only the part in view matters; a range may span a million rows.
-    const int Top = TopIndex();
+    const int Top = FirstShownRow();
     const int Bottom = Top + viewport()->height() / FItemHeight + 1;
     QRegion Region;
     for (const QItemSelectionRange& Range : Selection) {
@@ -423,8 +428,8 @@ void TPaperTrailList::paintEvent(QPaintEvent* Event) {
     QStyleOptionViewItem Option;
     initViewItemOption(&Option);
     const QRect Area = Event->rect();
-    const int Top = TopIndex();
-    const int First = Top + std::max(0, Area.top()) / FItemHeight;
+    const int Top = FirstShownRow();
+    const int First = std::max(0, Top + std::max(0, Area.top()) / FItemHeight);
     const int Last = std::min(Count - 1, Top + Area.bottom() / FItemHeight);
     const QModelIndex Current = currentIndex();
     const QItemSelectionModel* Selection = selectionModel();

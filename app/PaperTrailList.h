@@ -109,6 +109,9 @@ public:
     void SetSelectedIndex(int Index);
     // First line shown at the top of the list.
     int TopIndex() const;
+    // The row drawn at the top: TopIndex, or less than 0 when the lines do not fill the list, so
+    // that in a list taller than its lines they stay at the bottom like a paper roll's.
+    int FirstShownRow() const;
 
     // Height of every item: one and a half times the font's cell height in pixels.
     int ItemHeight() const { return FItemHeight; }

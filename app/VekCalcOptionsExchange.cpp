@@ -10,30 +10,11 @@
 #include "VekCalcText.h"
 #include "VekCalcs.h"
 
-#include <QScreen>
-
 #include <algorithm>
 
 namespace vekcalc {
 
 using namespace lumo;
-
-namespace {
-
-// Moves a shown window up just enough to end on its screen, where a larger paper font has
-// grown it past the bottom: the keypad, at the bottom, stays in reach. The title bar stays on
-// the screen before all.
-void KeepOnScreen(QWidget& Window) {
-    const QScreen* Screen = Window.screen();
-    if (!Window.isVisible() || Screen == nullptr) return;
-    const QRect Desktop = Screen->availableGeometry();
-    const QRect Frame = Window.frameGeometry();
-    const int Top =
-        std::max(Desktop.top(), std::min(Frame.top(), Desktop.bottom() + 1 - Frame.height()));
-    if (Top != Frame.top()) Window.move(Frame.left(), Top);
-}
-
-} // namespace
 
 void TVekCalcForm::ApplyMemory(const TVekCalcOptions& Values) {
     // The stored text, while it still stands for the value, is read back exactly by the engine.
@@ -143,7 +124,7 @@ void TVekCalcForm::ApplyOptions(const TVekCalcOptions& Values) {
     ApplyHintSettings();
     ShowAngleMode();
     ArrangePaper();
-    KeepOnScreen(*this);
+    KeepOnScreen();
 }
 
 } // namespace vekcalc

@@ -192,7 +192,18 @@ void TVekCalcForm::SetZoom(int Percent) {
                ScaledUp(DesignKeypad.height(), Zoom) +
                    (FPaperVisible ? std::max(FPaperHeight, PaperLeast) : 0)},
               PaperLeast);
+    KeepOnScreen();
     ScheduleSettingsSave();
+}
+
+void TVekCalcForm::KeepOnScreen() {
+    const QScreen* Screen = screen();
+    if (!isVisible() || Screen == nullptr) return;
+    const QRect Desktop = Screen->availableGeometry();
+    const QRect Frame = frameGeometry();
+    const int Top =
+        std::max(Desktop.top(), std::min(Frame.top(), Desktop.bottom() + 1 - Frame.height()));
+    if (Top != Frame.top()) move(Frame.left(), Top);
 }
 
 bool TVekCalcForm::ZoomKey(int Key, Qt::KeyboardModifiers Modifiers) {

@@ -207,6 +207,10 @@ private:
     int ApplyPaperZoom();
     // Resizes the window to Wanted, within the screen but never below its smallest size.
     void FitWindow(QSize Wanted, int PaperLeast);
+    // Moves the shown window up just enough to end on its screen, where a larger paper font or
+    // a zoom has grown it past the bottom: the keypad, at the bottom, stays in reach. The title
+    // bar stays on the screen before all.
+    void KeepOnScreen();
     // Places the panels, keys, displays and paper for the window's size now.
     void LayOut();
     void ApplyScale(double Scale);

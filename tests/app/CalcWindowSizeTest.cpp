@@ -122,6 +122,29 @@ TEST_F(CalcWindowSizeTest, WidthScalesTheKeypadAndHeightGoesToThePaper) {
     EXPECT_EQ(Form->size(), QSize(450, 1000));
 }
 
+// A paper taller than its lines keeps them at the bottom, the newest just above the keypad, as a
+// paper roll does; lines above the first are empty paper and no line.
+TEST_F(CalcWindowSizeTest, LinesStayAtTheBottomOfATallPaper) {
+    Form->resize(DefaultSize.width(), 900);
+    Paper()->ClearPaper();
+    Type("12+3=");
+    const int Last = static_cast<int>(Paper()->model()->rowCount()) - 1;
+    const QRect Newest = Paper()->visualRect(Paper()->model()->index(Last, 0));
+    EXPECT_EQ(Newest.bottom() / Paper()->ItemHeight(), PaperLines() - 1);
+    EXPECT_FALSE(Paper()->indexAt(QPoint(5, 2)).isValid());
+    EXPECT_EQ(Paper()->indexAt(Newest.center()).row(), Last);
+}
+
+// Zooming in near the bottom of the screen moves the window up, so the keypad stays in reach.
+TEST_F(CalcWindowSizeTest, ZoomKeepsTheWindowOnItsScreen) {
+    const QRect Desktop = Form->screen()->availableGeometry();
+    Form->move(Form->x(), Desktop.bottom() - Form->frameGeometry().height());
+    ZoomIn();
+    ASSERT_LE(Form->frameGeometry().height(), Desktop.height());
+    EXPECT_LE(Form->frameGeometry().bottom(), Desktop.bottom());
+    EXPECT_GE(Form->frameGeometry().top(), Desktop.top());
+}
+
 TEST_F(CalcWindowSizeTest, ZoomKeysStepTheWholeWindowTo300PercentAndBack) {
     Find<lumo::TVekPosSpinEdit>("DPSpin")->SetValue(18);
     Type("123456.123456789012345678");

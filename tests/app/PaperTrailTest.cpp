@@ -335,7 +335,9 @@ TEST_P(PaperTrailFontTest, ItemHeightIsOneAndAHalfFontHeights) {
     EXPECT_EQ(List.ItemHeight(), C.ItemHeight);
     EXPECT_EQ(List.visualRect(List.PaperModel()->index(0)), QRect()); // no lines yet
     List.ClearPaper();
-    EXPECT_EQ(List.visualRect(List.PaperModel()->index(1)).top(), C.ItemHeight);
+    EXPECT_EQ(List.visualRect(List.PaperModel()->index(1)).top() -
+                  List.visualRect(List.PaperModel()->index(0)).top(),
+              C.ItemHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaperTrailFontTest,
