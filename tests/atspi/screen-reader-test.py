@@ -275,6 +275,25 @@ class CalculatorTest(unittest.TestCase):
             # The filler lines of the cleared trail are no items.
             self.assertNotIn("", [item.get_name() for item in children(trail)])
 
+    def test_an_error_is_told_with_its_reason(self):
+        with Program(PROGRAMS.calculator) as calc:
+            told = []
+            listener = Atspi.EventListener.new(
+                lambda event: told.append(event.source.get_description()))
+            listener.register("object:property-change:accessible-description")
+
+            def reason_told():
+                while GLib.MainContext.default().iteration(False):
+                    pass
+                return "Division by Zero" in told
+
+            for name in ("1", "Divide", "0", "="):
+                act(find(calc.app, "push button", name), "Press")
+            display = find(calc.app, "label", "Current Value Error!")
+            self.assertEqual(display.get_description(), "Division by Zero")
+            wait_for("the reason told to the reader", reason_told)
+            listener.deregister("object:property-change:accessible-description")
+
 
 class GalleryTest(unittest.TestCase):
     def test_each_kind_of_combo_says_its_choice(self):
