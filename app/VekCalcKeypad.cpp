@@ -1,7 +1,9 @@
-// The keypad: the table of the window's speed buttons, the buttons made from it, their clicks,
+// The keypad: the table of the window's speed buttons, the buttons made from it, their clicks
+// (most of them a key of the key language, so the engine operation is named once, in KeyScript),
 // the keys that press them (from the keyboard map) and the fonts, colours and look of the buttons.
 #include "VekCalcKeypad.h"
 
+#include "KeyScript.h"
 #include "LumoConvert.h"
 #include "LumoErrors.h"
 #include "LumoMessages.h"
@@ -16,6 +18,11 @@
 
 #include <QApplication>
 #include <QFrame>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace vekcalc {
 
@@ -58,6 +65,16 @@ constexpr TVekKeyPanel Main = TVekKeyPanel::Main;
 constexpr TVekKeyPanel Paper = TVekKeyPanel::Paper;
 constexpr unsigned Digit = kfBold | kfRepeat;
 
+// The engine operation a row's key names. The rows are fixed text, so a key that is not exactly
+// one key of the language is a slip in the table, stopped when the first window is made.
+TKeyAction KeyOperation(const char* Key) {
+    std::vector<TKeyAction> Operations;
+    if (!ParseKeyToken(Key, Operations) || Operations.size() != 1)
+        throw std::logic_error(std::string("Keypad key is not one key of the key language: ") +
+                               Key);
+    return std::move(Operations.front());
+}
+
 } // namespace
 
 std::span<const TVekKeyDef> TVekCalcForm::KeypadTable() {
@@ -85,97 +102,86 @@ std::span<const TVekKeyDef> TVekCalcForm::KeypadTable() {
 
         // Row 3: trigonometry, percent and the modes.
         {"SinBtn", Main, Col30[0], R3, 30, "sin", gNone, btCommon, "Sine of Value", 13, kfBold,
-         &F::SinBtnClick, &F::SinBtn},
+         "sin", &F::SinBtn},
         {"CosBtn", Main, Col30[1], R3, 30, "cos", gNone, btCommon, "Cosine of Value", 13, kfBold,
-         &F::CosBtnClick, nullptr},
+         "cos", nullptr},
         {"TanBtn", Main, Col30[2], R3, 30, "tan", gNone, btCommon, "Tangent of Value", 13, kfBold,
-         &F::TanBtnClick, nullptr},
-        {"PercentBtn", Main, Col30[3], R3, 30, "%", gNone, btCommon, "x Percent of y", 19, 0,
-         &F::PercentBtnClick, nullptr},
+         "tan", nullptr},
+        {"PercentBtn", Main, Col30[3], R3, 30, "%", gNone, btCommon, "x Percent of y", 19, 0, "%",
+         nullptr},
         {"RadBtn", Main, Col30[4], R3, 30, "rad", gNone, btTool, "Toggle Radians/Degrees", 13,
          kfBold, &F::RadBtnClick, &F::RadBtn},
         {"InvBtn", Main, Col30[5], R3, 30, "inv", gNone, btTool, "Toggle Inverse Operation", 13,
-         kfBold | kfLatch, &F::InvBtnClick, &F::InvBtn},
+         kfBold | kfLatch, "inv", &F::InvBtn},
         {"HypBtn", Main, Col30[6], R3, 30, "hyp", gNone, btTool,
-         "Toggle Hyperbolic (Trig) Operation", 13, kfBold | kfLatch, &F::HypBtnClick, &F::HypBtn},
+         "Toggle Hyperbolic (Trig) Operation", 13, kfBold | kfLatch, "hyp", &F::HypBtn},
 
         // Row 4: powers, roots and logarithms.
         {"PowerBtn", Main, Col30[0], R4, 30, nullptr, gPower, btCommon, "Raised to the Power of",
-         16, kfBold, &F::PowerBtnClick, &F::PowerBtn},
+         16, kfBold, "^", &F::PowerBtn},
         {"SquareBtn", Main, Col30[1], R4, 30, nullptr, gSquare, btCommon, "Squares the Value", 16,
-         kfBold, &F::SquareBtnClick, nullptr},
+         kfBold, "x^2", nullptr},
         {"SqRootBtn", Main, Col30[2], R4, 30, nullptr, gSqRoot, btCommon, "Square Roots the Value",
-         16, kfBold, &F::SqRootBtnClick, nullptr},
+         16, kfBold, "sqrt", nullptr},
         {"InverseBtn", Main, Col30[3], R4, 30, nullptr, gReciprocal, btCommon, "Inverses the Value",
-         16, kfBold, &F::InverseBtnClick, nullptr},
+         16, kfBold, "1/x", nullptr},
         {"LogBtn", Main, Col30[4], R4, 30, "log", gNone, btCommon, "Logarithm to Base 10", 13,
-         kfBold, &F::LogBtnClick, nullptr},
+         kfBold, "log", nullptr},
         {"LNBtn", Main, Col30[5], R4, 30, "ln", gNone, btCommon, "Natural Logarithm", 13, kfBold,
-         &F::LNBtnClick, nullptr},
+         "ln", nullptr},
         {"Log2Btn", Main, Col30[6], R4, 30, "lg2", gNone, btCommon, "Logarithm to base 2", 13,
-         kfBold, &F::Log2BtnClick, nullptr},
+         kfBold, "log2", nullptr},
 
         // Rows 5 to 9: digits and operators on the left, clearing, constants and memory on the
         // right.
-        {"SevenBtn", Main, Col37[0], R5, 37, "7", gNone, btCommon, "", 19, Digit, &F::SevenBtnClick,
-         nullptr},
-        {"EightBtn", Main, Col37[1], R5, 37, "8", gNone, btCommon, "", 19, Digit, &F::EightBtnClick,
-         nullptr},
-        {"NineBtn", Main, Col37[2], R5, 37, "9", gNone, btCommon, "", 19, Digit, &F::NineBtnClick,
-         nullptr},
+        {"SevenBtn", Main, Col37[0], R5, 37, "7", gNone, btCommon, "", 19, Digit, "7", nullptr},
+        {"EightBtn", Main, Col37[1], R5, 37, "8", gNone, btCommon, "", 19, Digit, "8", nullptr},
+        {"NineBtn", Main, Col37[2], R5, 37, "9", gNone, btCommon, "", 19, Digit, "9", nullptr},
         {"MultiplyBtn", Main, Col37[3], R5, 37, nullptr, gMultiply, btCommon, "Multiply", 27,
-         kfBold | kfSymbol, &F::MultiplyBtnClick, nullptr},
+         kfBold | kfSymbol, "*", nullptr},
         {"AllClearBtn", Main, Col30[5], R5, 30, "AC", gNone, btFinish, "All Clear", 13, kfBold,
          &F::AllClearBtnClick, nullptr},
         {"MemoryClearBtn", Main, Col30[6], R5, 30, "MC", gNone, btTool, "Clear Memory", 13, kfBold,
          &F::MemoryClearBtnClick, nullptr},
 
-        {"FourBtn", Main, Col37[0], R6, 37, "4", gNone, btCommon, "", 19, Digit, &F::FourBtnClick,
+        {"FourBtn", Main, Col37[0], R6, 37, "4", gNone, btCommon, "", 19, Digit, "4", nullptr},
+        {"FiveBtn", Main, Col37[1], R6, 37, "5", gNone, btCommon, "", 19, Digit, "5", nullptr},
+        {"SixBtn", Main, Col37[2], R6, 37, "6", gNone, btCommon, "", 19, Digit, "6", nullptr},
+        {"DivideBtn", Main, Col37[3], R6, 37, nullptr, gDivide, btCommon, "Divide", 27, 0, "/",
          nullptr},
-        {"FiveBtn", Main, Col37[1], R6, 37, "5", gNone, btCommon, "", 19, Digit, &F::FiveBtnClick,
-         nullptr},
-        {"SixBtn", Main, Col37[2], R6, 37, "6", gNone, btCommon, "", 19, Digit, &F::SixBtnClick,
-         nullptr},
-        {"DivideBtn", Main, Col37[3], R6, 37, nullptr, gDivide, btCommon, "Divide", 27, 0,
-         &F::DivideBtnClick, nullptr},
-        {"ClearBtn", Main, Col30[5], R6, 30, "C", gNone, btFinish, "Clear", 16, kfBold,
-         &F::ClearBtnClick, &F::ClearBtn},
+        {"ClearBtn", Main, Col30[5], R6, 30, "C", gNone, btFinish, "Clear", 16, kfBold, "C",
+         &F::ClearBtn},
         {"MemoryAddBtn", Main, Col30[6], R6, 30, "M+", gNone, btTool, "Add To Memory", 13, kfBold,
          &F::MemoryAddBtnClick, nullptr},
 
-        {"OneBtn", Main, Col37[0], R7, 37, "1", gNone, btCommon, "", 19, Digit, &F::OneBtnClick,
-         nullptr},
-        {"TwoBtn", Main, Col37[1], R7, 37, "2", gNone, btCommon, "", 19, Digit, &F::TwoBtnClick,
-         nullptr},
-        {"ThreeBtn", Main, Col37[2], R7, 37, "3", gNone, btCommon, "", 19, Digit, &F::ThreeBtnClick,
-         nullptr},
-        {"AddBtn", Main, Col37[3], R7, 37, nullptr, gAdd, btCommon, "Add", 27, 0, &F::AddBtnClick,
-         nullptr},
+        {"OneBtn", Main, Col37[0], R7, 37, "1", gNone, btCommon, "", 19, Digit, "1", nullptr},
+        {"TwoBtn", Main, Col37[1], R7, 37, "2", gNone, btCommon, "", 19, Digit, "2", nullptr},
+        {"ThreeBtn", Main, Col37[2], R7, 37, "3", gNone, btCommon, "", 19, Digit, "3", nullptr},
+        {"AddBtn", Main, Col37[3], R7, 37, nullptr, gAdd, btCommon, "Add", 27, 0, "+", nullptr},
         {"PiBtn", Main, Col30[5], R7, 30, nullptr, gPi, btCommon, "Pi (Constant)", 21,
-         kfBold | kfSymbol, &F::PiBtnClick, nullptr},
+         kfBold | kfSymbol, "pi", nullptr},
         {"MemorySubtractBtn", Main, Col30[6], R7, 30, "M-", gNone, btTool, "Subtract From Memory",
          13, kfBold, &F::MemorySubtractBtnClick, nullptr},
 
-        {"ZeroBtn", Main, Col37[0], R8, 37, "0", gNone, btCommon, "", 19, Digit, &F::ZeroBtnClick,
-         nullptr},
+        {"ZeroBtn", Main, Col37[0], R8, 37, "0", gNone, btCommon, "", 19, Digit, "0", nullptr},
         // Its caption and its key are the system's decimal separator.
-        {"PointBtn", Main, Col37[1], R8, 37, ".", gNone, btCommon, "", 19, kfBold,
-         &F::PointBtnClick, &F::PointBtn},
+        {"PointBtn", Main, Col37[1], R8, 37, ".", gNone, btCommon, "", 19, kfBold, ".",
+         &F::PointBtn},
         {"ChangeSignBtn", Main, Col37[2], R8, 37, nullptr, gChangeSign, btCommon, "Change Sign", 19,
-         0, &F::ChangeSignBtnClick, nullptr},
+         0, "+/-", nullptr},
         {"SubtractBtn", Main, Col37[3], R8, 37, nullptr, gSubtract, btCommon, "Subtract", 24, 0,
-         &F::SubtractBtnClick, nullptr},
-        {"EBtn", Main, Col30[5], R8, 30, "e", gNone, btCommon, "Natural Constant", 19, kfBold,
-         &F::EBtnClick, nullptr},
+         "-", nullptr},
+        {"EBtn", Main, Col30[5], R8, 30, "e", gNone, btCommon, "Natural Constant", 19, kfBold, "e",
+         nullptr},
         {"MemoryRecall", Main, Col30[6], R8, 30, "MR", gNone, btTool, "Memory Recall", 13, kfBold,
-         &F::MemoryRecallClick, nullptr},
+         "MR", nullptr},
 
-        {"LeftBracketBtn", Main, Col37[0], R9, 37, "(", gNone, btCommon, "", 19, kfBold,
-         &F::LeftBracketBtnClick, nullptr},
-        {"RightBracketBtn", Main, Col37[1], R9, 37, ")", gNone, btCommon, "", 19, kfBold,
-         &F::RightBracketBtnClick, nullptr},
+        {"LeftBracketBtn", Main, Col37[0], R9, 37, "(", gNone, btCommon, "", 19, kfBold, "(",
+         nullptr},
+        {"RightBracketBtn", Main, Col37[1], R9, 37, ")", gNone, btCommon, "", 19, kfBold, ")",
+         nullptr},
         {"BackSpaceBtn", Main, Col37[2], R9, 37, nullptr, gBackSpace, btFinish, "BackSpace", 21,
-         kfBold | kfSymbol, &F::BackSpaceBtnClick, &F::BackSpaceBtn},
+         kfBold | kfSymbol, "bs", &F::BackSpaceBtn},
         {"EqualsBtn", Main, Col37[3], R9, 67, "=", gNone, btFinish, "", 27, kfBold,
          &F::EqualsBtnClick, &F::EqualsBtn},
         {"CopyMemoryBtn", Main, Col30[6], R9, 30, nullptr, gCopyMemory, btTool,
@@ -213,12 +219,17 @@ void TVekCalcForm::CreateKeypad() {
         Button->SetRepeatable(Def.Flags & kfRepeat);
         Button->SetLatching(Def.Flags & kfLatch);
         if (Def.Flags & kfDropDown) Button->SetDropDownArrow(true);
-        if (const auto Click = Def.Click) {
+        std::function<void()> Click;
+        if (Def.Click.Key)
+            Click = [this, Operation = KeyOperation(Def.Click.Key)] { Operation(*FEngine); };
+        else if (const auto Handler = Def.Click.Handler)
+            Click = [this, Handler] { (this->*Handler)(); };
+        if (Click) {
             connect(Button, &QAbstractButton::clicked, this, [this, Click] {
                 // Two engine steps are unguarded (memory overflow, unary percent); their fault
                 // is shown as the program shows any fault that reaches it.
                 try {
-                    (this->*Click)();
+                    Click();
                 } catch (const EMathError& E) {
                     ShowErrorMessage(QString::fromUtf8(E.what()));
                 }

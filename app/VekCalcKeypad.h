@@ -1,9 +1,11 @@
 // The keypad as one table: every speed button of the calculator window with its place, face,
-// colour group, hint, font and the window's handler for its click. The window builds its buttons
+// colour group, hint, font and what its click does. The window builds its buttons
 // from the rows; the keys that press them are in the keyboard map (VekCalcKeyMap.h).
 #pragma once
 
 #include <QRect>
+
+#include <cstddef>
 
 namespace vekcalc {
 
@@ -29,6 +31,19 @@ enum TVekKeyFlag : unsigned {
     kfDropDown = 16 // shows an arrow: the button opens a menu
 };
 
+// What a click does: the engine operation of a key of the key language (KeyScript.h: "+",
+// "sqrt", "7"), so the button and the key it stands for name one operation in one table; or the
+// window's handler, for a button that does more than call the engine; or nothing (nullptr), for
+// a button the window gives a menu.
+struct TVekKeyClick {
+    constexpr TVekKeyClick(std::nullptr_t) {}
+    constexpr TVekKeyClick(const char* EngineKey) : Key(EngineKey) {}
+    constexpr TVekKeyClick(void (TVekCalcForm::*WindowHandler)()) : Handler(WindowHandler) {}
+
+    const char* Key = nullptr;
+    void (TVekCalcForm::*Handler)() = nullptr;
+};
+
 struct TVekKeyDef {
     const char* Name; // object name, as the window's layout names the button
     TVekKeyPanel Panel;
@@ -38,10 +53,10 @@ struct TVekKeyDef {
     const char* Caption; // nullptr when the face is the glyph
     int Glyph;           // entry of the glyph list
     TVekButtonType Type;
-    const char* Hint;                     // "" for none
-    int FontHeight;                       // in pixels; 0 keeps the panel's font
-    unsigned Flags;                       // TVekKeyFlag values
-    void (TVekCalcForm::*Click)();        // nullptr when the window gives the button a menu
+    const char* Hint; // "" for none
+    int FontHeight;   // in pixels; 0 keeps the panel's font
+    unsigned Flags;   // TVekKeyFlag values
+    TVekKeyClick Click;
     TVekCalcButton* TVekCalcForm::*Field; // the window's field for the button, or nullptr
 };
 

@@ -19,6 +19,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace vekcalc {
 
 using namespace lumo;
@@ -34,97 +38,112 @@ bool RefusedCalcFont(const QString& Face) {
     return Face == "Symbol" || !FaceDrawsAll(Face, CalcFontCharacters);
 }
 
-void FillDialog(TColOptForm& Dlg, const TVekCalcOptions& Values) {
-    Dlg.ThousSepCB->SetChecked(Values.UseThousandsSep);
-    Dlg.UseTrayCB->SetChecked(Values.UseTray);
-    Dlg.XPBtnsCB->SetChecked(Values.XPButtons);
-    Dlg.SunkenFontCB->SetChecked(Values.SunkenFont);
-    Dlg.ValueDisplayCCB->SetSelectColor(Values.ValueDisplayColour);
-    Dlg.ValueFontCCB->SetSelectColor(Values.ValueDisplayFontColour);
-    Dlg.MemoryDisplayCCB->SetSelectColor(Values.MemoryDisplayColour);
-    Dlg.MemoryFontCCB->SetSelectColor(Values.MemoryDisplayFontColour);
-    Dlg.BackPanelCCB->SetSelectColor(Values.BackPanelColour);
-    Dlg.FocusCCB->SetSelectColor(Values.FocusColour);
-    Dlg.Button1CCB->SetSelectColor(Values.Button1Colour);
-    Dlg.Button1FontCCB->SetSelectColor(Values.Button1FontColour);
-    Dlg.Button2CCB->SetSelectColor(Values.Button2Colour);
-    Dlg.Button2FontCCB->SetSelectColor(Values.Button2FontColour);
-    Dlg.Button3CCB->SetSelectColor(Values.Button3Colour);
-    Dlg.Button3FontCCB->SetSelectColor(Values.Button3FontColour);
-    Dlg.PaperCCB->SetSelectColor(Values.PaperColour);
-    Dlg.PaperFontCCB->SetSelectColor(Values.PaperFontColour);
-    Dlg.PaperFCB->SetSelectedFont(Values.PaperFont);
-    Dlg.PaperFontSize->SetValue(static_cast<std::uint32_t>(Values.PaperFontSize));
-    Dlg.CalcFCB->SetSelectedFont(Values.DispFont);
-    Dlg.CalcFontSize->SetValue(static_cast<std::uint32_t>(Values.DispFontSize));
-    Dlg.PaperCB->SetChecked(Values.PaperVisible);
-    Dlg.PaperBtnCB->SetChecked(Values.PaperButtonVisible);
-    Dlg.ToolTipCB->SetChecked(Values.HintState != 0);
-    Dlg.TTPause->SetText(QString::number(Values.HintPause));
-    Dlg.TTHidePause->SetText(QString::number(Values.HintHidePause));
-    Dlg.TTShortPause->SetText(QString::number(Values.HintShortPause));
-    Dlg.HintCCB->SetSelectColor(Values.HintColour);
-    Dlg.StartupCG->SetAsInteger(Values.StartDisplay);
-    Dlg.PrefixFnCB->SetChecked(Values.PrefixFunctions);
-    Dlg.PrecedenceCB->SetChecked(Values.Precedence);
-    Dlg.BinaryPercentCB->SetChecked(Values.BinaryPercent);
-    Dlg.OperatorSameLineCB->SetChecked(Values.OperatorSameLine);
-    Dlg.LastPosCB->SetChecked(Values.UseLastPos);
-    Dlg.ExactCB->SetChecked(Values.ExactArithmetic);
-    Dlg.KeepPaperCB->SetChecked(Values.KeepPaperTrail);
+using D = TColOptForm;
+using O = TVekCalcOptions;
+
+// One option of the dialog: how its control is filled from the value and how the accepted
+// control is read back into it.
+struct TDialogRow {
+    std::function<void(D& Dlg, const O& Values)> Fill;
+    std::function<void(D& Dlg, O& Values)> Read;
+};
+
+TDialogRow Check(TVekCheckBox* D::*Box, bool O::*Member) {
+    return {[=](D& Dlg, const O& V) { (Dlg.*Box)->SetChecked(V.*Member); },
+            [=](D& Dlg, O& V) { V.*Member = (Dlg.*Box)->Checked(); }};
 }
 
-// Reads the accepted dialog into Values in the order the window applies them; the dialog
-// accepts only valid hint timings.
+TDialogRow Colour(TVekColorComboBox* D::*Box, TColor O::*Member) {
+    return {[=](D& Dlg, const O& V) { (Dlg.*Box)->SetSelectColor(V.*Member); },
+            [=](D& Dlg, O& V) { V.*Member = (Dlg.*Box)->SelectColor(); }};
+}
+
+// A face the box cannot show (none listed for it here), or one Refused, keeps the one in use.
+TDialogRow Font(TVekFontComboBox* D::*Box, QString O::*Member, bool (*Refused)(const QString&),
+                const char* Name) {
+    return {[=](D& Dlg, const O& V) { (Dlg.*Box)->SetSelectedFont(V.*Member); },
+            [=](D& Dlg, O& V) {
+                const QString Face = (Dlg.*Box)->SelectedFont();
+                if (Face.isEmpty()) return;
+                if (Refused(Face))
+                    ShowErrorMessage(QString("Cannot use %1 for %2").arg(Face, Name));
+                else
+                    V.*Member = Face;
+            }};
+}
+
+bool NoFaceRefused(const QString&) {
+    return false;
+}
+
+// The size applies whatever the face.
+TDialogRow Size(TVekPosSpinEdit* D::*Edit, std::int32_t O::*Member) {
+    return {
+        [=](D& Dlg, const O& V) { (Dlg.*Edit)->SetValue(static_cast<std::uint32_t>(V.*Member)); },
+        [=](D& Dlg, O& V) { V.*Member = static_cast<std::int32_t>((Dlg.*Edit)->Value()); }};
+}
+
+// The dialog accepts only valid hint timings.
+TDialogRow Pause(TVekPosEdit* D::*Edit, std::int32_t O::*Member) {
+    return {[=](D& Dlg, const O& V) { (Dlg.*Edit)->SetText(QString::number(V.*Member)); },
+            [=](D& Dlg, O& V) { V.*Member = D::Milliseconds(*(Dlg.*Edit)).value(); }};
+}
+
+// Every option the dialog shows, each control with the member it edits.
+const std::vector<TDialogRow>& DialogRows() {
+    static const std::vector<TDialogRow> Rows = {
+        Check(&D::ThousSepCB, &O::UseThousandsSep),
+        Check(&D::UseTrayCB, &O::UseTray),
+        Check(&D::XPBtnsCB, &O::XPButtons),
+        Check(&D::SunkenFontCB, &O::SunkenFont),
+        Colour(&D::ValueDisplayCCB, &O::ValueDisplayColour),
+        Colour(&D::ValueFontCCB, &O::ValueDisplayFontColour),
+        Colour(&D::MemoryDisplayCCB, &O::MemoryDisplayColour),
+        Colour(&D::MemoryFontCCB, &O::MemoryDisplayFontColour),
+        Colour(&D::BackPanelCCB, &O::BackPanelColour),
+        Colour(&D::FocusCCB, &O::FocusColour),
+        Colour(&D::Button1CCB, &O::Button1Colour),
+        Colour(&D::Button1FontCCB, &O::Button1FontColour),
+        Colour(&D::Button2CCB, &O::Button2Colour),
+        Colour(&D::Button2FontCCB, &O::Button2FontColour),
+        Colour(&D::Button3CCB, &O::Button3Colour),
+        Colour(&D::Button3FontCCB, &O::Button3FontColour),
+        Colour(&D::PaperCCB, &O::PaperColour),
+        Colour(&D::PaperFontCCB, &O::PaperFontColour),
+        Font(&D::PaperFCB, &O::PaperFont, NoFaceRefused, "Paper Font"),
+        Size(&D::PaperFontSize, &O::PaperFontSize),
+        Font(&D::CalcFCB, &O::DispFont, RefusedCalcFont, "Calc Font"),
+        Size(&D::CalcFontSize, &O::DispFontSize),
+        Check(&D::PaperCB, &O::PaperVisible),
+        Check(&D::PaperBtnCB, &O::PaperButtonVisible),
+        // The hint state is stored as a number: 1 shows hints, 0 hides them.
+        {[](D& Dlg, const O& V) { Dlg.ToolTipCB->SetChecked(V.HintState != 0); },
+         [](D& Dlg, O& V) { V.HintState = Dlg.ToolTipCB->Checked() ? 1 : 0; }},
+        Pause(&D::TTPause, &O::HintPause),
+        Pause(&D::TTHidePause, &O::HintHidePause),
+        Pause(&D::TTShortPause, &O::HintShortPause),
+        Colour(&D::HintCCB, &O::HintColour),
+        {[](D& Dlg, const O& V) { Dlg.StartupCG->SetAsInteger(V.StartDisplay); },
+         [](D& Dlg, O& V) { V.StartDisplay = Dlg.StartupCG->AsInteger(); }},
+        Check(&D::PrefixFnCB, &O::PrefixFunctions),
+        Check(&D::PrecedenceCB, &O::Precedence),
+        Check(&D::BinaryPercentCB, &O::BinaryPercent),
+        Check(&D::OperatorSameLineCB, &O::OperatorSameLine),
+        Check(&D::LastPosCB, &O::UseLastPos),
+        Check(&D::ExactCB, &O::ExactArithmetic),
+        Check(&D::KeepPaperCB, &O::KeepPaperTrail),
+    };
+    return Rows;
+}
+
+void FillDialog(TColOptForm& Dlg, const TVekCalcOptions& Values) {
+    for (const TDialogRow& Row : DialogRows())
+        Row.Fill(Dlg, Values);
+}
+
 void ReadDialog(TColOptForm& Dlg, TVekCalcOptions& Values) {
-    Values.UseThousandsSep = Dlg.ThousSepCB->Checked();
-    Values.XPButtons = Dlg.XPBtnsCB->Checked();
-    Values.SunkenFont = Dlg.SunkenFontCB->Checked();
-    Values.ValueDisplayColour = Dlg.ValueDisplayCCB->SelectColor();
-    Values.ValueDisplayFontColour = Dlg.ValueFontCCB->SelectColor();
-    Values.MemoryDisplayColour = Dlg.MemoryDisplayCCB->SelectColor();
-    Values.MemoryDisplayFontColour = Dlg.MemoryFontCCB->SelectColor();
-    Values.BackPanelColour = Dlg.BackPanelCCB->SelectColor();
-    Values.FocusColour = Dlg.FocusCCB->SelectColor();
-
-    // A face the box cannot show (none listed for it here) or a refused one keeps the one in
-    // use; the size applies whatever the face.
-    const QString CalcFont = Dlg.CalcFCB->SelectedFont();
-    if (!CalcFont.isEmpty() && RefusedCalcFont(CalcFont))
-        ShowErrorMessage(QString("Cannot use %1 for Calc Font").arg(CalcFont));
-    else if (!CalcFont.isEmpty())
-        Values.DispFont = CalcFont;
-    Values.DispFontSize = static_cast<std::int32_t>(Dlg.CalcFontSize->Value());
-
-    Values.Button1Colour = Dlg.Button1CCB->SelectColor();
-    Values.Button1FontColour = Dlg.Button1FontCCB->SelectColor();
-    Values.Button2Colour = Dlg.Button2CCB->SelectColor();
-    Values.Button2FontColour = Dlg.Button2FontCCB->SelectColor();
-    Values.Button3Colour = Dlg.Button3CCB->SelectColor();
-    Values.Button3FontColour = Dlg.Button3FontCCB->SelectColor();
-    Values.PaperColour = Dlg.PaperCCB->SelectColor();
-    Values.PaperFontColour = Dlg.PaperFontCCB->SelectColor();
-    // A font the combo could not list (not installed here) keeps the one in use.
-    if (!Dlg.PaperFCB->SelectedFont().isEmpty()) Values.PaperFont = Dlg.PaperFCB->SelectedFont();
-    Values.PaperFontSize = static_cast<std::int32_t>(Dlg.PaperFontSize->Value());
-    Values.PaperVisible = Dlg.PaperCB->Checked();
-    Values.PaperButtonVisible = Dlg.PaperBtnCB->Checked();
-
-    Values.HintState = Dlg.ToolTipCB->Checked() ? 1 : 0;
-    Values.HintPause = TColOptForm::Milliseconds(*Dlg.TTPause).value();
-    Values.HintHidePause = TColOptForm::Milliseconds(*Dlg.TTHidePause).value();
-    Values.HintShortPause = TColOptForm::Milliseconds(*Dlg.TTShortPause).value();
-    Values.HintColour = Dlg.HintCCB->SelectColor();
-
-    Values.UseTray = Dlg.UseTrayCB->Checked();
-    Values.StartDisplay = Dlg.StartupCG->AsInteger();
-    Values.PrefixFunctions = Dlg.PrefixFnCB->Checked();
-    Values.Precedence = Dlg.PrecedenceCB->Checked();
-    Values.BinaryPercent = Dlg.BinaryPercentCB->Checked();
-    Values.OperatorSameLine = Dlg.OperatorSameLineCB->Checked();
-    Values.UseLastPos = Dlg.LastPosCB->Checked();
-    Values.ExactArithmetic = Dlg.ExactCB->Checked();
-    Values.KeepPaperTrail = Dlg.KeepPaperCB->Checked();
+    for (const TDialogRow& Row : DialogRows())
+        Row.Read(Dlg, Values);
 }
 
 } // namespace

@@ -131,50 +131,16 @@ private:
     void FormKeyPress(const QString& Text);
     void ThousandSepKey();
 
-    void ZeroBtnClick() { FEngine->EnterDigit(0); }
-    void OneBtnClick() { FEngine->EnterDigit(1); }
-    void TwoBtnClick() { FEngine->EnterDigit(2); }
-    void ThreeBtnClick() { FEngine->EnterDigit(3); }
-    void FourBtnClick() { FEngine->EnterDigit(4); }
-    void FiveBtnClick() { FEngine->EnterDigit(5); }
-    void SixBtnClick() { FEngine->EnterDigit(6); }
-    void SevenBtnClick() { FEngine->EnterDigit(7); }
-    void EightBtnClick() { FEngine->EnterDigit(8); }
-    void NineBtnClick() { FEngine->EnterDigit(9); }
-    void PointBtnClick() { FEngine->EnterDecimalPoint(); }
-    void AddBtnClick() { FEngine->Add(); }
-    void SubtractBtnClick() { FEngine->Subtract(); }
-    void MultiplyBtnClick() { FEngine->Multiply(); }
-    void DivideBtnClick() { FEngine->Divide(); }
+    // The keypad's clicks that do more than one engine operation; the others are the keys of the
+    // key language that the keypad table names.
     void EqualsBtnClick();
-    void ChangeSignBtnClick() { FEngine->ChangeSign(); }
-    void LeftBracketBtnClick() { FEngine->OpenBracket(); }
-    void RightBracketBtnClick() { FEngine->CloseBracket(); }
     void AllClearBtnClick();
-    void ClearBtnClick() { FEngine->Clear(); }
-    void PowerBtnClick() { FEngine->Power(); }
-    void PiBtnClick() { FEngine->EnterPi(); }
-    void EBtnClick() { FEngine->EnterE(); }
     void MemoryClearBtnClick();
     void MemoryAddBtnClick();
     void MemorySubtractBtnClick();
-    void MemoryRecallClick() { FEngine->MemoryRecall(); }
-    void SquareBtnClick() { FEngine->Square(); }
-    void InverseBtnClick() { FEngine->Reciprocal(); }
-    void SqRootBtnClick() { FEngine->SquareRoot(); }
-    void LogBtnClick() { FEngine->Log10(); }
-    void LNBtnClick() { FEngine->Ln(); }
-    void Log2BtnClick() { FEngine->Log2(); }
-    void SinBtnClick() { FEngine->Sin(); }
-    void CosBtnClick() { FEngine->Cos(); }
-    void TanBtnClick() { FEngine->Tan(); }
-    void PercentBtnClick() { FEngine->Percent(); }
-    void BackSpaceBtnClick() { FEngine->BackSpace(); }
     void RadBtnClick();
     // The angle mode on the rad/deg key, in its caption and in what a reader hears.
     void ShowAngleMode();
-    void InvBtnClick() { FEngine->ToggleInverse(); }
-    void HypBtnClick() { FEngine->ToggleHyperbolic(); }
     void CopySelBtnClick();
     void CopyAllBtnClick();
 
