@@ -1,9 +1,7 @@
 #include "IniText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <span>
 
 namespace platform {
 
@@ -126,67 +124,30 @@ template <typename F> void ForEachLine(std::string_view Text, F&& Visit) {
     }
 }
 
-// ForEachLine for the lines holding '[' or '=' only: the index takes nothing from the others,
-// and a file of blank lines is then passed over at memchr speed.
-template <typename F> void ForEachLineHoldingBracketOrEquals(std::string_view Text, F&& Visit) {
-    const char* const Begin = Text.data();
-    const char* const End = Begin + Text.size();
-    const auto Next = [End](const char* From, char C) {
-        const void* Found = std::memchr(From, C, static_cast<std::size_t>(End - From));
-        return Found != nullptr ? static_cast<const char*>(Found) : End;
-    };
-    const char* From = Begin + (Text.substr(0, Utf8Bom.size()) == Utf8Bom ? Utf8Bom.size() : 0);
-    const char* Bracket = Next(From, '[');
-    const char* Equals = Next(From, '=');
-    while (std::min(Bracket, Equals) != End) {
-        const char* Start = std::min(Bracket, Equals);
-        while (Start > From && Start[-1] != '\n')
-            --Start;
-        const char* Stop = Next(Start, '\n');
-        From = Stop == End ? End : Stop + 1;
-        while (Stop > Start && Stop[-1] == '\r')
-            --Stop;
-        Visit(static_cast<std::size_t>(Start - Begin),
-              std::string_view(Start, static_cast<std::size_t>(Stop - Start)));
-        if (Bracket < From) Bracket = Next(From, '[');
-        if (Equals < From) Equals = Next(From, '=');
-    }
-}
-
-std::uint64_t FoldedHash(std::string_view Name, std::uint64_t Hash = 14695981039346656037ULL) {
-    for (const char C : Name)
-        Hash = (Hash ^ static_cast<unsigned char>(AsciiLower(C))) * 1099511628211ULL;
-    return Hash;
-}
-
-// The high bits of FNV-1a are poorly mixed, and they pick the slot; a 64-bit finaliser fixes that.
-std::uint32_t Finished(std::uint64_t Hash) {
-    Hash ^= Hash >> 33;
-    Hash *= 0xff51afd7ed558ccdULL;
-    Hash ^= Hash >> 33;
-    Hash *= 0xc4ceb9fe1a85ec53ULL;
-    Hash ^= Hash >> 33;
-    return static_cast<std::uint32_t>(Hash >> 32);
-}
-
-std::uint64_t SectionSeed(std::uint64_t SectionHash) {
-    return SectionHash * 31;
+void AppendFolded(std::string& Out, std::string_view Name) {
+    for (const char C : Trimmed(Name))
+        Out += AsciiLower(C);
 }
 
 std::string Folded(std::string_view Name) {
-    std::string Out(Trimmed(Name));
-    for (char& C : Out)
-        C = AsciiLower(C);
+    std::string Out;
+    AppendFolded(Out, Name);
     return Out;
 }
 
-std::string WrittenName(std::string_view Section, std::string_view Key) {
-    return Folded(Section) + '\n' + Folded(Key);
+// The name an entry is indexed and written by: section and key folded, a line break between.
+void AssignEntryName(std::string& Out, std::string_view Section, std::string_view Key) {
+    Out.clear();
+    AppendFolded(Out, Section);
+    Out += '\n';
+    AppendFolded(Out, Key);
 }
 
-// A text too long for 32-bit offsets is never a file of ours (those are capped far below);
-// it is kept, but not indexed.
-constexpr std::size_t MaxIndexedText = 0xFFFFFFF0u;
+std::string WrittenName(std::string_view Section, std::string_view Key) {
+    std::string Out;
+    AssignEntryName(Out, Section, Key);
+    return Out;
+}
 
 } // namespace
 
@@ -216,121 +177,37 @@ IniText IniText::ParseOwned(std::string Text) {
             Last.remove_suffix(1);
     }
     Result.FEndsWithBlankLine = !Any || Trimmed(Last).empty();
-    if (Result.FText.size() <= MaxIndexedText) Result.BuildIndex();
+    Result.BuildIndex();
     return Result;
 }
 
-std::uint32_t IniEntryHash(std::string_view Section, std::string_view Key) {
-    return Finished(FoldedHash(Trimmed(Key), SectionSeed(FoldedHash(Trimmed(Section)))));
-}
-
-namespace {
-
-// Lines of Text holding C at least once: a bound on the names a table has to hold, found at
-// memchr speed (a 64 MB file of blank lines has no '=' to stop at).
-std::size_t CountLinesHolding(std::string_view Text, char C) {
-    std::size_t Count = 0;
-    const char* At = Text.data();
-    const char* const End = Text.data() + Text.size();
-    while (At < End) {
-        const auto* Found =
-            static_cast<const char*>(std::memchr(At, C, static_cast<std::size_t>(End - At)));
-        if (Found == nullptr) break;
-        ++Count;
-        const void* Break = std::memchr(Found, '\n', static_cast<std::size_t>(End - Found));
-        if (Break == nullptr) break;
-        At = static_cast<const char*>(Break) + 1;
-    }
-    return Count;
-}
-
-// Slots for at most Count names: a load of three quarters at most, and always a free slot.
-std::size_t SlotsFor(std::size_t Count) {
-    return Count == 0 ? 0 : Count + Count / 3 + 1;
-}
-
-// Multiply-shift maps the hash onto a table of any size.
-std::size_t HomeSlot(std::uint32_t Hash, std::size_t Size) {
-    return static_cast<std::size_t>((std::uint64_t{Hash} * Size) >> 32);
-}
-
-// The slot holding the name with this hash, or the free slot where it would go. IsName(Line)
-// says whether the name at that offset is the one looked for; it runs only when hashes match.
-template <typename S, typename A, typename F>
-std::size_t Probe(const std::vector<S, A>& Slots, std::uint32_t Hash, F&& IsName) {
-    std::size_t I = HomeSlot(Hash, Slots.size());
-    while (Slots[I].Line != 0 && !(Slots[I].Hash == Hash && IsName(Slots[I].Line - 1)))
-        I = I + 1 == Slots.size() ? 0 : I + 1;
-    return I;
-}
-
-} // namespace
-
 void IniText::BuildIndex() {
-    const std::string_view All = FText;
-    const std::size_t Headers = CountLinesHolding(All, '[');
-    FSections.resize(SlotsFor(Headers));
-    FHeaders.reserve(Headers);
-    FEntries.resize(SlotsFor(CountLinesHolding(All, '=')));
-
-    std::uint32_t Header = NoLine; // the header the current line belongs to
-    std::string_view HeaderName;
-    std::uint64_t HeaderHash = 0;
-    SectionSlot* FirstOfName = nullptr; // the section's slot when this header is its first
-
-    // Each new name is a cache miss in a table far larger than the cache. Entries are taken
-    // in batches whose slots are fetched ahead, so the misses overlap; a header ends a batch,
-    // as its entries are checked against its name, and the order within one is kept, so the
-    // first of duplicated keys still wins.
-    struct Pending {
-        std::uint32_t Line;
-        std::uint32_t Hash;
-        std::string_view Name;
-    };
-    std::array<Pending, 16> Batch;
-    std::size_t Batched = 0;
-    const auto AddBatch = [&] {
-        for (const Pending& P : std::span(Batch).first(Batched)) {
-            Slot& S = FEntries[Probe(FEntries, P.Hash, [&](std::uint32_t Other) {
-                return SameIniName(NameAt(Other), P.Name) &&
-                       SameIniName(NameAt(HeaderOf(Other)), HeaderName);
-            })];
-            if (S.Line == 0) S = Slot{P.Line + 1, P.Hash};
-        }
-        Batched = 0;
-    };
-
-    ForEachLineHoldingBracketOrEquals(All, [&](std::size_t Start, std::string_view Line) {
+    std::string_view HeaderName;   // empty outside a named section: its entries name nothing
+    SectionLines* First = nullptr; // the section's lines when this header is its first
+    std::string Name;              // reused: most names fit no string's inline buffer
+    // Sized once: an entry line holds '=', and a line break ends all but the last line.
+    FEntries.reserve(
+        static_cast<std::size_t>(std::min(std::count(FText.begin(), FText.end(), '='),
+                                          std::count(FText.begin(), FText.end(), '\n') + 1)));
+    ForEachLine(FText, [&](std::size_t Start, std::string_view Line) {
         const LineView L = DescribeLine(Line);
-        const auto At = static_cast<std::uint32_t>(Start);
         if (L.Kind == LineKind::Header) {
-            AddBatch();
-            FirstOfName = nullptr;
-            Header = L.Name.empty() ? NoLine : At;
-            if (Header == NoLine) return;
-            FHeaders.push_back(At);
+            // A broken header names no section, but still ends the one before it.
             HeaderName = L.Name;
-            HeaderHash = FoldedHash(L.Name);
-            const std::uint32_t Hash = Finished(HeaderHash);
-            SectionSlot& S = FSections[Probe(FSections, Hash, [&](std::uint32_t Other) {
-                return SameIniName(NameAt(Other), HeaderName);
-            })];
-            if (S.Line == 0) {
-                S = SectionSlot{At + 1, Hash, At};
-                FirstOfName = &S;
-            }
-        } else if (L.Kind == LineKind::Entry && Header != NoLine) {
-            if (FirstOfName != nullptr) FirstOfName->After = At;
-            const std::uint32_t Hash = Finished(FoldedHash(L.Name, SectionSeed(HeaderHash)));
-            __builtin_prefetch(&FEntries[HomeSlot(Hash, FEntries.size())]);
-            Batch[Batched++] = Pending{At, Hash, L.Name};
-            if (Batched == Batch.size()) AddBatch();
+            First = nullptr;
+            if (HeaderName.empty()) return;
+            const auto [Found, New] =
+                FSections.try_emplace(Folded(HeaderName), SectionLines{Start, Start});
+            if (New) First = &Found->second;
+        } else if (L.Kind == LineKind::Entry && !HeaderName.empty()) {
+            if (First != nullptr) First->After = Start;
+            AssignEntryName(Name, HeaderName, L.Name);
+            FEntries.try_emplace(Name, Start);
         }
     });
-    AddBatch();
 }
 
-std::string_view IniText::LineAt(std::uint32_t Line) const {
+std::string_view IniText::LineAt(std::size_t Line) const {
     const std::string_view All = FText;
     const auto End = All.find('\n', Line);
     std::string_view S = All.substr(Line, End == std::string_view::npos ? End : End - Line);
@@ -339,29 +216,16 @@ std::string_view IniText::LineAt(std::uint32_t Line) const {
     return S;
 }
 
-std::string_view IniText::NameAt(std::uint32_t Line) const {
-    return DescribeLine(LineAt(Line)).Name;
+const IniText::SectionLines* IniText::FindSection(std::string_view Section) const {
+    const auto Found = FSections.find(Folded(Section));
+    return Found != FSections.end() ? &Found->second : nullptr;
 }
 
-// Only entries under a named header are indexed, so the nearest such header before one is its.
-std::uint32_t IniText::HeaderOf(std::uint32_t Entry) const {
-    return *(std::upper_bound(FHeaders.begin(), FHeaders.end(), Entry) - 1);
-}
-
-const IniText::SectionSlot* IniText::FindSection(std::string_view Section) const {
-    if (FSections.empty()) return nullptr;
-    const std::size_t I =
-        Probe(FSections, Finished(FoldedHash(Trimmed(Section))),
-              [&](std::uint32_t Other) { return SameIniName(NameAt(Other), Section); });
-    return FSections[I].Line != 0 ? &FSections[I] : nullptr;
-}
-
-const IniText::Slot* IniText::FindEntry(std::string_view Section, std::string_view Key) const {
-    if (FEntries.empty()) return nullptr;
-    const std::size_t I = Probe(FEntries, IniEntryHash(Section, Key), [&](std::uint32_t Other) {
-        return SameIniName(NameAt(Other), Key) && SameIniName(NameAt(HeaderOf(Other)), Section);
-    });
-    return FEntries[I].Line != 0 ? &FEntries[I] : nullptr;
+std::optional<std::size_t> IniText::FindEntry(std::string_view Section,
+                                              std::string_view Key) const {
+    const auto Found = FEntries.find(WrittenName(Section, Key));
+    if (Found == FEntries.end()) return std::nullopt;
+    return Found->second;
 }
 
 std::string IniText::Serialise() const {
@@ -414,8 +278,8 @@ std::optional<std::string> IniText::Read(std::string_view Section, std::string_v
         const auto Found = FWrittenByName.find(WrittenName(Section, Key));
         if (Found != FWrittenByName.end()) return FWritten[Found->second].Value;
     }
-    if (const Slot* Entry = FindEntry(Section, Key)) {
-        const std::string_view Line = LineAt(Entry->Line - 1);
+    if (const auto Entry = FindEntry(Section, Key)) {
+        const std::string_view Line = LineAt(*Entry);
         return std::string(Line.substr(DescribeLine(Line).ValuePos));
     }
     return std::nullopt;
@@ -436,10 +300,10 @@ bool IniText::Write(std::string_view Section, std::string_view Key, std::string_
         return true;
     }
     const std::size_t Index = FWritten.size();
-    if (const Slot* Entry = FindEntry(Section, Key)) {
-        FWritten.push_back({std::string(Key), std::string(Value), Entry->Line - 1});
-        FReplaced[Entry->Line - 1] = Index;
-    } else if (const SectionSlot* Header = FindSection(Section)) {
+    if (const auto Entry = FindEntry(Section, Key)) {
+        FWritten.push_back({std::string(Key), std::string(Value), *Entry});
+        FReplaced[*Entry] = Index;
+    } else if (const SectionLines* Header = FindSection(Section)) {
         // After the section's last entry, so comments and blank lines that lead into the next
         // section stay with it.
         FWritten.push_back({std::string(Key), std::string(Value), NoLine});

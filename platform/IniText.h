@@ -10,15 +10,14 @@
 // a file keeps every line it does not change, in its order.
 #pragma once
 
-#include "HugePageAllocator.h"
 #include "TextFiles.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -31,10 +30,6 @@ bool SameIniName(std::string_view A, std::string_view B);
 std::optional<std::string> CheckIniSectionName(std::string_view Section);
 std::optional<std::string> CheckIniKeyName(std::string_view Key);
 std::optional<std::string> CheckIniValue(std::string_view Value);
-
-// The 32-bit hash an entry is indexed by (names trimmed and case-folded); tests use it to find
-// names that collide.
-std::uint32_t IniEntryHash(std::string_view Section, std::string_view Key);
 
 class IniText {
 public:
@@ -62,53 +57,41 @@ public:
     std::vector<std::string> KeyNames(std::string_view Section) const;
 
 private:
-    // A file may hold millions of lines, so the text stays one block as read: the index holds
-    // the line offsets of each section's first header and each key's first entry, and what is
-    // written is kept apart and merged in by Serialise.
-    //
-    // Both tables use open addressing and are sized once, from a count of the lines that could
-    // hold such a name, so there is never a second table alive while one grows. A slot keeps the
-    // hash of the case-folded name beside the line, so probing reads the text only on a match.
-    struct Slot {
-        std::uint32_t Line = 0; // offset of the line + 1; 0 for a free slot
-        std::uint32_t Hash = 0;
-    };
-    struct SectionSlot {
-        std::uint32_t Line = 0;
-        std::uint32_t Hash = 0;
-        std::uint32_t After = 0; // the line new keys of the section follow
+    // The text stays one block as read: the index maps each section's and each key's first
+    // appearance to its line offset, and what is written is kept apart and merged in by
+    // Serialise. Files are small (capped at MaxTextFileSize), so plain maps do.
+    struct SectionLines {
+        std::size_t Header = 0; // offset of the section's first header
+        std::size_t After = 0;  // the line new keys of the section follow
     };
     // A value written: replacing the base entry at BaseLine, or a new line Key=Value.
     struct Written {
         std::string Key;
         std::string Value;
-        std::uint32_t BaseLine = NoLine;
+        std::size_t BaseLine = NoLine;
     };
     struct NewSection {
         std::string Name;
         std::vector<std::size_t> Entries; // indexes into FWritten
     };
-    static constexpr std::uint32_t NoLine = 0xFFFFFFFF;
+    static constexpr std::size_t NoLine = static_cast<std::size_t>(-1);
 
     void BuildIndex();
-    const SectionSlot* FindSection(std::string_view Section) const;
-    const Slot* FindEntry(std::string_view Section, std::string_view Key) const;
-    std::string_view LineAt(std::uint32_t Line) const;
-    std::string_view NameAt(std::uint32_t Line) const;
-    std::uint32_t HeaderOf(std::uint32_t Entry) const;
+    const SectionLines* FindSection(std::string_view Section) const;
+    std::optional<std::size_t> FindEntry(std::string_view Section, std::string_view Key) const;
+    std::string_view LineAt(std::size_t Line) const;
 
     std::string FText; // as parsed, byte-order mark and all
     std::string FLineEnd = "\n";
     bool FUtf8Bom = false;
     bool FEndsWithBlankLine = true; // true for no lines: nothing to keep apart from
-    std::vector<SectionSlot, HugePageAllocator<SectionSlot>> FSections;
-    std::vector<Slot, HugePageAllocator<Slot>> FEntries; // hashed by section and key name
-    std::vector<std::uint32_t> FHeaders; // the named headers' offsets: which section an entry is in
+    std::unordered_map<std::string, SectionLines> FSections; // by folded section name
+    std::unordered_map<std::string, std::size_t> FEntries;   // by folded "section\nkey"
 
     std::vector<Written> FWritten;
-    std::map<std::string, std::size_t> FWrittenByName;                // folded "section\nkey"
-    std::map<std::uint32_t, std::size_t> FReplaced;                   // base entry line -> write
-    std::map<std::uint32_t, std::vector<std::size_t>> FInsertedAfter; // base line -> new entries
+    std::map<std::string, std::size_t> FWrittenByName;              // folded "section\nkey"
+    std::map<std::size_t, std::size_t> FReplaced;                   // base entry line -> write
+    std::map<std::size_t, std::vector<std::size_t>> FInsertedAfter; // base line -> new entries
     std::vector<NewSection> FNewSections;
 };
 

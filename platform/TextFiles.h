@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// A settings file larger than this is not one of ours; reading it whole would only waste memory.
-inline constexpr long long MaxTextFileSize = 64LL * 1024 * 1024;
+// A settings file larger than this is not one of ours (they hold a few dozen lines); reading it
+// whole would only waste memory, so it is refused, and never overwritten.
+inline constexpr long long MaxTextFileSize = 1024LL * 1024;
 
 enum class TextFileState { Missing, Read, Failed };
 

@@ -12,13 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 using namespace std::string_literals;
@@ -60,23 +57,6 @@ const std::string HandEdited = "; settings of the calculator\n"
                                "Decimals=9\n"
                                "Late=in a repeated section\n"
                                "last line without break";
-
-// The first two of the names Prefix + "0", Prefix + "1", ... that HashOf maps to one value.
-template <typename F>
-std::pair<std::string, std::string> FirstCollision(const char* Prefix, F HashOf) {
-    std::unordered_map<std::uint32_t, std::string> Seen;
-    for (int I = 0;; ++I) {
-        std::string Name = Prefix + std::to_string(I);
-        const auto [Found, New] = Seen.emplace(HashOf(Name), Name);
-        if (!New) return {Found->second, Name};
-    }
-}
-
-std::string Upper(std::string S) {
-    for (char& C : S)
-        C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
-    return S;
-}
 
 } // namespace
 
@@ -204,7 +184,7 @@ TEST(IniTextTest, SurvivesLongLinesAndBinaryJunk) {
 }
 
 TEST(IniTextTest, ManySectionsAndKeysAreFoundAsTheFirstEntryWins) {
-    // Enough distinct names to make the index grow several times, with sections repeated.
+    // Many distinct names, with sections repeated.
     std::string Text;
     for (int I = 0; I < 3000; ++I) {
         if (I % 7 == 0) Text += "[S" + std::to_string(I % 5) + "]\n";
@@ -226,34 +206,6 @@ TEST(IniTextTest, ManySectionsAndKeysAreFoundAsTheFirstEntryWins) {
     EXPECT_NE(Out.find("K10=changed\n"), std::string::npos);
     EXPECT_EQ(Out.size(), Text.size() + 6 + 7 - 4);
     EXPECT_EQ(IniText::Parse(Out).Read("S3", "K10"), "changed");
-}
-
-TEST(IniTextTest, NamesThatHashAlikeAreToldApart) {
-    // Keys of one section, and sections holding the same key, that the index hashes alike.
-    const auto [KeyA, KeyB] =
-        FirstCollision("K", [](const std::string& N) { return platform::IniEntryHash("S", N); });
-    const auto [SectionA, SectionB] =
-        FirstCollision("S", [](const std::string& N) { return platform::IniEntryHash(N, "K"); });
-    const std::string Both =
-        "[S]\n" + KeyA + "=a\n" + KeyB + "=b\n[" + SectionA + "]\nK=1\n[" + SectionB + "]\nK=2\n";
-    IniText Text = IniText::Parse(Both);
-    EXPECT_EQ(Text.Read("S", KeyA), "a");
-    EXPECT_EQ(Text.Read("s", Upper(KeyB)), "b");
-    EXPECT_EQ(Text.Read(Upper(SectionA), "k"), "1");
-    EXPECT_EQ(Text.Read(SectionB, "K"), "2");
-
-    // A name missing from the file is not taken for one that hashes alike.
-    const IniText Half = IniText::Parse("[S]\n" + KeyA + "=a\n[" + SectionA + "]\nK=1\n");
-    EXPECT_EQ(Half.Read("S", KeyB), std::nullopt);
-    EXPECT_EQ(Half.Read(SectionB, "K"), std::nullopt);
-
-    std::string Error;
-    ASSERT_TRUE(Text.Write("S", KeyB, "changed", Error));
-    ASSERT_TRUE(Text.Write(SectionB, "K", "3", Error));
-    std::string Expected = Both;
-    Expected.replace(Expected.find(KeyB + "=b"), KeyB.size() + 2, KeyB + "=changed");
-    Expected.replace(Expected.rfind("K=2"), 3, "K=3");
-    EXPECT_EQ(Text.Serialise(), Expected);
 }
 
 // --- files ---
