@@ -16,6 +16,7 @@
 namespace lumo {
 
 class TVekUICtrl;
+struct TVekUICtrlStoreRow;
 
 using TVekUICtrlEvent = std::function<void(TVekUICtrl* Sender)>;
 
@@ -113,6 +114,7 @@ private:
     void SetSetting(bool& Field, bool Value);
     // Calls Notify on each control that is still registered when its turn comes.
     template <typename F> void WalkControls(F Notify);
+    bool Stores(const TVekUICtrlStoreRow& Row) const;
     void LoadGroups(TVekStoreCtrl& Store);
     void SaveGroups(TVekStoreCtrl& Store);
 

@@ -8,6 +8,7 @@
 #include "CheckTestSupport.h"
 #include "PaintedContrast.h"
 #include "ScopedPalette.h"
+#include "VekCalcControllerStyle.h"
 #include "WidgetWindowTest.h"
 
 #include <QAccessible>
@@ -292,7 +293,7 @@ TEST_F(CheckBoxInput, EnterAndExitEventsFollowTheFocus) {
 class CheckBoxPaint : public testsupport::WidgetWindowTest {
 protected:
     void SetUp() override {
-        checktest::ApplyDialogLook(Ctrl);
+        vekcalc::ApplyMainControllerStyle(Ctrl);
         Window->resize(260, 80);
         Box = new TVekCheckBox(Window.get());
         Box->setGeometry(5, 5, 220, 17);
@@ -429,7 +430,7 @@ class CheckBoxOnADarkPage : public testsupport::WidgetWindowTest,
 protected:
     void SetUp() override {
         Dark.emplace(testsupport::TDesktopLook::Dark);
-        checktest::ApplyDialogLook(Ctrl);
+        vekcalc::ApplyMainControllerStyle(Ctrl);
         Window->resize(300, 120);
         auto* Tabs = new QTabWidget(Window.get());
         Tabs->setGeometry(0, 0, 300, 120);

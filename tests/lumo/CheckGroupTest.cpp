@@ -8,6 +8,7 @@
 #include "CheckTestSupport.h"
 #include "PaintedContrast.h"
 #include "ScopedPalette.h"
+#include "VekCalcControllerStyle.h"
 #include "WidgetWindowTest.h"
 
 #include <QAccessible>
@@ -530,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GroupBoxFocus, HeadingPaintsOnItsBackgroundInTheStateColours) {
     TVekUICtrl Ctrl;
-    checktest::ApplyDialogLook(Ctrl);
+    vekcalc::ApplyMainControllerStyle(Ctrl);
     Box->SetUICtrl(&Ctrl);
     const QFontMetrics Metrics(Box->CaptionFont());
     const QRect Heading(8, 0, Metrics.horizontalAdvance("Options "), Metrics.height());

@@ -1,10 +1,9 @@
-// Helpers of the check box and check group tests: an event log, the colour look the options
-// dialog's controllers give their controls, and reading painted pixels back.
+// Helpers of the check box and check group tests: an event log and reading painted pixels back.
+// The controls are drawn in the look the options dialog's controller gives them
+// (vekcalc::ApplyMainControllerStyle).
 #pragma once
 
-#include "LumoColorSets.h"
 #include "LumoQtColors.h"
-#include "LumoUICtrl.h"
 
 #include <QCursor>
 #include <QImage>
@@ -25,33 +24,6 @@ struct TEventLog {
         return [this, Name](QObject*) { Names.emplace_back(Name); };
     }
 };
-
-// The options dialog's main controller: flat, focus and hot shown, highlight frames that turn
-// hot-light when focused or hot, bold item captions.
-inline void ApplyDialogLook(lumo::TVekUICtrl& Ctrl) {
-    using namespace lumo;
-    TVekCompleteColorSet& Set = *Ctrl.ColorSet();
-    Set.BeginUpdate();
-    Set.SetFlat(true);
-    Set.SetHotTracking(true);
-    Set.SetShowFocus(true);
-    Set.SetBorderColor(clHighlight);
-    Set.SetBorderFocusColor(clHotLight);
-    Set.SetBorderHotColor(clHotLight);
-    Set.SetBoxFrameColor(clHighlight);
-    Set.SetBoxFrameFocusColor(clHotLight);
-    Set.SetBoxFrameHotColor(clHotLight);
-    Set.SetItemFocusColor(clHotLight);
-    Set.SetItemHotColor(clHotLight);
-    Set.SetItemRWFontStyle(fsBold);
-    Set.SetItemROFontStyle(fsBold);
-    Set.SetItemFocusFontStyle(fsBold);
-    Set.SetItemHotFontStyle(fsBold);
-    Set.SetHeadingFontStyle(fsBold);
-    Set.SetHeadingFocusFontStyle(fsBold);
-    Set.SetHeadingHotFontStyle(fsBold);
-    Set.EndUpdate();
-}
 
 // Puts the pointer where no test window is, so a window shown next finds no control hot.
 inline void MovePointerAway() {

@@ -1,4 +1,5 @@
 #include "LumoUICtrl.h"
+#include "LumoUICtrlStoreTable.h"
 
 #include <gtest/gtest.h>
 
@@ -296,94 +297,17 @@ TEST(UICtrl, ResolveSpecialColorFollowsTheLinkAndTheType) {
 
 namespace {
 
-// Every key the controller writes, in its order.
-const std::vector<std::string> BlankNullKeys = {
-    "NullStr",         "AllowKbdNull",      "CurrUseTypesInBlanks", "BlankWhenNull",
-    "BlankWhenZero",   "BlankIsNull",       "DateBlankWhenNull",    "DateBlankWhenZero",
-    "DateBlankIsNull", "CurrBlankWhenNull", "CurrBlankWhenZero",    "CurrBlankIsNull"};
-const std::vector<std::string> NavigationKeys = {"Enter As Tab", "ESC As Undo", "Arrows As Tab",
-                                                 "No Tab on RO"};
-const std::vector<std::string> ColorSetKeys = {"Flat",
-                                               "ShowFocus",
-                                               "HotTracking",
-                                               "Border Size",
-                                               "Border Color",
-                                               "Border Focus Color",
-                                               "Border Hot Color",
-                                               "Border Disabled Color",
-                                               "FlatBtns",
-                                               "LineEdit",
-                                               "NumDiff",
-                                               "Disabled Color",
-                                               "RW Color",
-                                               "RO Color",
-                                               "Focus Color",
-                                               "Hot Color",
-                                               "RW Font Color",
-                                               "RO Font Color",
-                                               "Focus Font Color",
-                                               "Hot Font Color",
-                                               "RW Font Style",
-                                               "RO Font Style",
-                                               "Focus Font Style",
-                                               "Hot Font Style",
-                                               "List Color",
-                                               "List Font Color",
-                                               "List Highlight Color",
-                                               "List Highlight Font Color",
-                                               "Special RW Color",
-                                               "Special RO Color",
-                                               "Special Focus Color",
-                                               "Special Hot Color",
-                                               "Special RW Font Color",
-                                               "Special RO Font Color",
-                                               "Special Focus Font Color",
-                                               "Special Hot Font Color",
-                                               "Special RW Font Style",
-                                               "Special RO Font Style",
-                                               "Special Focus Font Style",
-                                               "Special Hot Font Style",
-                                               "XP Theme for Combos",
-                                               "Number Positive Font Color",
-                                               "Number Negative Font Color",
-                                               "Number Positive Font Style",
-                                               "Number Negative Font Style",
-                                               "Box Frame Size",
-                                               "Box Frame Color",
-                                               "Box Frame Focus Color",
-                                               "Box Frame Hot Color",
-                                               "Box Frame Disabled Color",
-                                               "Box Null Color",
-                                               "Item RW Color",
-                                               "Item RO Color",
-                                               "Item Focus Color",
-                                               "Item Hot Color",
-                                               "Item Disabled Color",
-                                               "Mark RW Color",
-                                               "Mark RO Color",
-                                               "Mark Focus Color",
-                                               "Mark Hot Color",
-                                               "Mark Disabled Color",
-                                               "Item RW Font Style",
-                                               "Item RO Font Style",
-                                               "Item Focus Font Style",
-                                               "Item Hot Font Style",
-                                               "Item Style",
-                                               "Heading Color",
-                                               "Heading Focus Color",
-                                               "Heading Hot Color",
-                                               "Heading Disabled Color",
-                                               "Heading Background Color",
-                                               "Heading Focus Background Color",
-                                               "Heading Hot Background Color",
-                                               "Heading Disabled Background Color",
-                                               "Heading Font Style",
-                                               "Heading Focus Font Style",
-                                               "Heading Hot Font Style",
-                                               "Heading Style",
-                                               "Frame Style",
-                                               "Frame Width"};
-const std::vector<std::string> FormatKeys = {"NegAsBrackets"};
+// The keys of one group, in the order the controller writes them.
+std::vector<std::string> KeysOf(TVekUIUsageType Group) {
+    std::vector<std::string> Keys;
+    for (const TVekUICtrlStoreRow& Row : UICtrlStoreTable())
+        if (Row.Group == Group) Keys.emplace_back(Row.Key);
+    return Keys;
+}
+const std::vector<std::string> BlankNullKeys = KeysOf(TVekUIUsageType::eutBlank_Null);
+const std::vector<std::string> NavigationKeys = KeysOf(TVekUIUsageType::eutNavigation);
+const std::vector<std::string> ColorSetKeys = KeysOf(TVekUIUsageType::eutColorSet);
+const std::vector<std::string> FormatKeys = KeysOf(TVekUIUsageType::eutFormat);
 
 std::vector<std::string> Concat(std::initializer_list<const std::vector<std::string>*> Parts) {
     std::vector<std::string> All;
@@ -655,6 +579,29 @@ TEST_F(UICtrlStore, LoadReadsBackWhatWasSaved) {
     EXPECT_EQ(Store->IniSection(), "Properties");
     EXPECT_EQ(Store->RegSection(), "RegProps");
     EXPECT_FALSE(Store->IsOpen());
+}
+
+// The fixture is what the controller wrote, customised, before its keys moved into one table:
+// a file saved by an earlier version must load to the same settings and save back unchanged.
+TEST_F(UICtrlStore, AnEarlierSavedFileIsReadAndRewrittenByteForByte) {
+    std::ifstream In(std::string(VEKCALC_LUMO_TEST_DATA) + "/UICtrlSaved.ini", std::ios::binary);
+    std::stringstream Saved;
+    Saved << In.rdbuf();
+    ASSERT_FALSE(Saved.str().empty());
+    WriteFile(Saved.str());
+
+    TVekUICtrl C;
+    C.SetStoreCtrl(Store.get());
+    C.LoadFromStore();
+    TVekUICtrl Expected;
+    Customise(Expected);
+    ExpectSameOptions(C, Expected);
+    ExpectSameStoredColors(*C.ColorSet(), *Expected.ColorSet());
+
+    // Written afresh to a new file, so every byte comes from the controller.
+    std::filesystem::remove(FPath);
+    C.SaveToStore();
+    EXPECT_EQ(FileText(), Saved.str());
 }
 
 TEST_F(UICtrlStore, StoreOptionsChooseTheGroups) {
