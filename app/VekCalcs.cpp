@@ -434,8 +434,6 @@ void TVekCalcForm::FormActivate() {
     // In front of the other windows once, then an ordinary window.
     QCoreApplication::processEvents();
     SetTopmost(true);
-    QCoreApplication::processEvents();
-    SetTopmost(false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <random>
+#include <span>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -18,7 +21,7 @@ namespace {
 constexpr int MaxLinkHops = 40;
 
 constexpr std::string_view TempMarker = ".tmp-";
-constexpr std::size_t TempSuffixLength = 6; // the XXXXXX of mkostemp
+constexpr std::size_t TempSuffixLength = 6; // as mkostemp's XXXXXX
 // Leaves room for the marker and suffix within the longest file name a folder accepts.
 constexpr std::size_t MaxTempBaseLength = 200;
 
@@ -116,6 +119,23 @@ bool IsTemporaryNameOf(std::string_view Name, std::string_view Target) {
     return true;
 }
 
+// Creates the temporary file named by Template (ending in TempSuffixLength 'X's, as for
+// mkostemp) with Mode given to open, so the kernel applies the user's umask to it: reading the
+// mask would mean setting it, and it is shared by every thread of the process.
+int CreateTemporaryFile(std::string& Template, mode_t Mode) {
+    static constexpr std::string_view Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 Random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> Pick(0, Letters.size() - 1);
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        for (char& C : std::span(Template).last(TempSuffixLength))
+            C = Letters[Pick(Random)];
+        const int Fd = ::open(Template.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+        if (Fd >= 0 || errno != EEXIST) return Fd;
+    }
+    return -1;
+}
+
 } // namespace
 
 TextFileContents ReadTextFile(const std::string& Path) {
@@ -182,13 +202,10 @@ bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std
     std::string LinkError;
     const std::string Target = FinalTarget(Path, LinkError);
     if (Target.empty()) return Fail(LinkError);
-    mode_t Mode = S_IRUSR | S_IWUSR;
-    if (Access == NewFileAccess::AsUmask) {
-        // The mask can only be read by setting it; the window does this on its own thread.
-        const mode_t Mask = ::umask(0);
-        ::umask(Mask);
-        Mode = 0666 & ~Mask;
-    }
+    // The mode the file ends up with; none for a new document, which gets what open leaves of
+    // 0666 under the user's umask.
+    std::optional<mode_t> Mode;
+    if (Access == NewFileAccess::OwnerOnly) Mode = S_IRUSR | S_IWUSR;
     struct stat Info {};
     if (::stat(Target.c_str(), &Info) == 0) {
         if (S_ISDIR(Info.st_mode)) return Fail("it is a folder");
@@ -201,14 +218,14 @@ bool WriteTextFileAtomically(const std::string& Path, std::string_view Text, std
     std::string Template = (Folder == "/" ? std::string() : Folder) + "/." +
                            BaseNameOf(Target).substr(0, MaxTempBaseLength) +
                            std::string(TempMarker) + "XXXXXX";
-    const int Fd = ::mkostemp(Template.data(), O_CLOEXEC);
+    const int Fd = CreateTemporaryFile(Template, Mode ? S_IRUSR | S_IWUSR : 0666);
     if (Fd < 0) {
         const int Why = errno;
         return Fail(Why == ENOENT || Why == ENOTDIR ? MissingFolderCause(Folder) : ErrnoText(Why));
     }
 
     int WriteError = 0;
-    if (::fchmod(Fd, Mode) != 0)
+    if (Mode && ::fchmod(Fd, *Mode) != 0)
         WriteError = errno;
     else if (WriteAll(Fd, Text, WriteError) && ::fsync(Fd) != 0)
         WriteError = errno;

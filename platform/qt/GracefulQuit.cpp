@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -27,9 +28,12 @@ void QuitWhenTheLoopRuns() {
 }
 
 extern "C" void OnTerminationSignal(int Signal) {
+    // The interrupted code may be about to read errno, which the write can change.
+    const int SavedErrno = errno;
     const char Byte = static_cast<char>(Signal);
     // Nothing but a write is safe here; a full pipe already holds a pending quit.
     [[maybe_unused]] const ssize_t Written = ::write(SignalPipe[0], &Byte, 1);
+    errno = SavedErrno;
 }
 
 extern "C" void OnTerminationSignalExit(int Signal) {

@@ -50,15 +50,15 @@ int PixelsNear(const QImage& Image, const QColor& Colour, int Tolerance = 40) {
     return Count;
 }
 
-class CalcWindowContrastTest : public CalcWindowTest,
-                               public ::testing::WithParamInterface<ContrastCase> {
+class CalcWindowUnderPalette : public CalcWindowTest {
 protected:
-    // Starts again under the case's palette with the given settings, as a desktop theme is in
-    // place before the program starts.
-    void StartUnder(const std::vector<std::pair<std::string, std::string>>& Values) {
+    // Starts again under Look's palette with the given settings, as a desktop theme is in place
+    // before the program starts.
+    void StartUnder(TDesktopLook Look,
+                    const std::vector<std::pair<std::string, std::string>>& Values) {
         Stop();
         EditSettings(Values);
-        Palette.emplace(GetParam().Look);
+        Palette.emplace(Look);
         Start();
     }
 
@@ -70,8 +70,21 @@ protected:
     std::optional<testsupport::ScopedPalette> Palette;
 };
 
+// Every palette with themed and with plain keys.
+class CalcWindowContrastTest : public CalcWindowUnderPalette,
+                               public ::testing::WithParamInterface<ContrastCase> {
+protected:
+    void StartUnderCase() {
+        StartUnder(GetParam().Look, {{"XP Buttons", GetParam().XPButtons ? "1" : "0"}});
+    }
+};
+
+// Key colours the user stored, under every palette: each case picks its kind of keys.
+class CalcWindowKeyColourTest : public CalcWindowUnderPalette,
+                                public ::testing::WithParamInterface<TDesktopLook> {};
+
 TEST_P(CalcWindowContrastTest, CaptionsGlyphsAndDisplaysReadOnTheirFaces) {
-    StartUnder({{"XP Buttons", GetParam().XPButtons ? "1" : "0"}});
+    StartUnderCase();
     Type("12+3=");
     Click("InvBtn");
     SaveArtefact(*Form, "calculator-" + CaseName(GetParam()) + ".png");
@@ -96,12 +109,11 @@ TEST_P(CalcWindowContrastTest, CaptionsGlyphsAndDisplaysReadOnTheirFaces) {
     }
 }
 
-TEST_P(CalcWindowContrastTest, ThemedKeysTakeThePalettesButtonTextOverAStoredColour) {
-    if (!GetParam().XPButtons) GTEST_SKIP() << "plain keys draw in their stored colours";
+TEST_P(CalcWindowKeyColourTest, ThemedKeysTakeThePalettesButtonTextOverAStoredColour) {
     // Dark red keys with dark red captions: the style's buttons ignore both.
-    StartUnder({{"XP Buttons", "1"},
-                {"Button1Colour", std::to_string(lumo::clMaroon)},
-                {"Button1FontColour", std::to_string(lumo::clRed)}});
+    StartUnder(GetParam(), {{"XP Buttons", "1"},
+                            {"Button1Colour", std::to_string(lumo::clMaroon)},
+                            {"Button1FontColour", std::to_string(lumo::clRed)}});
     const QPalette& Pal = Form->palette();
     vekcalc::TVekCalcButton* Seven = Find("SevenBtn");
     EXPECT_EQ(Seven->CaptionColor(), Pal.color(QPalette::Active, QPalette::ButtonText));
@@ -109,19 +121,18 @@ TEST_P(CalcWindowContrastTest, ThemedKeysTakeThePalettesButtonTextOverAStoredCol
     EXPECT_EQ(Seven->CaptionColor(), Pal.color(QPalette::Disabled, QPalette::ButtonText));
 }
 
-TEST_P(CalcWindowContrastTest, AColourTheUserChoseIsKept) {
-    if (GetParam().XPButtons) GTEST_SKIP() << "themed keys ignore stored colours";
-    // Grey on grey reads badly, but it is what this user picked.
-    StartUnder({{"XP Buttons", "0"},
-                {"Button1Colour", std::to_string(lumo::RgbColor(128, 128, 128))},
-                {"Button1FontColour", std::to_string(lumo::RgbColor(100, 100, 100))},
-                {"MemoryDisplayFontColour", std::to_string(lumo::clNavy)}});
+TEST_P(CalcWindowKeyColourTest, AColourTheUserChoseIsKept) {
+    // Grey on grey reads badly, but it is what plain keys show when this user picked it.
+    StartUnder(GetParam(), {{"XP Buttons", "0"},
+                            {"Button1Colour", std::to_string(lumo::RgbColor(128, 128, 128))},
+                            {"Button1FontColour", std::to_string(lumo::RgbColor(100, 100, 100))},
+                            {"MemoryDisplayFontColour", std::to_string(lumo::clNavy)}});
     EXPECT_EQ(Find("SevenBtn")->CaptionColor(), QColor(100, 100, 100));
     EXPECT_EQ(Find<vekcalc::TVekCalcDisplay>("MemoryDisplay")->TextColor(), QColor(0, 0, 128));
 }
 
 TEST_P(CalcWindowContrastTest, KeyboardFocusShowsOnTheBackPanelAndThePaperTrail) {
-    StartUnder({{"XP Buttons", GetParam().XPButtons ? "1" : "0"}});
+    StartUnderCase();
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     auto* Back = Find<QWidget>("CalcPanel");
@@ -152,5 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Palettes, CalcWindowContrastTest,
                                            ContrastCase{TDesktopLook::Dark, true},
                                            ContrastCase{TDesktopLook::Dark, false}),
                          [](const auto& Info) { return CaseName(Info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Palettes, CalcWindowKeyColourTest,
+                         ::testing::Values(TDesktopLook::Light, TDesktopLook::Dark),
+                         [](const auto& Info) { return testsupport::LookName(Info.param); });
 
 } // namespace
