@@ -1,7 +1,7 @@
 // The check box: box geometry, the state machine and its events, keys, mouse, read-only rules,
 // the colours it paints with linked to a controller, and what it tells a screen reader.
 #include "LumoCheckBox.h"
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 #include "LumoUICtrl.h"
 
 #include "CaseNames.h"
