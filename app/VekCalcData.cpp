@@ -1,10 +1,10 @@
 #include "VekCalcData.h"
 
 #include "LumoColorSets.h"
+#include "LumoControllerStyle.h"
 #include "LumoSystem.h"
 #include "TextFiles.h"
 #include "UserRegistry.h"
-#include "VekCalcControllerStyle.h"
 #include "XdgFolders.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // and menu constant into calls on it; the engine's events keep the displays and the trail.
 #pragma once
 
-#include "LumoCalcEngine.h"
+#include "IVekCalcEngine.h"
 #include "PaperTrailKeeper.h"
 #include "VekCalcHistory.h"
 #include "VekCalcKeypad.h"

@@ -2,8 +2,8 @@
 // when the paper trail already holds many lines (it must not depend on the line count). Each
 // with exact decimal arithmetic off and on (the argument "exact"): on, a key may cost at most
 // three times as much.
+#include "IVekCalcEngine.h"
 #include "KeyScript.h"
-#include "LumoCalcEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // class; everything else goes through the interface.
 #pragma once
 
+#include "IVekCalcEngine.h"
 #include "LumoAngles.h"
-#include "LumoCalcEngine.h"
 #include "VekEntry.h"
 #include "VekFunctions.h"
 #include "VekPaperTrail.h"

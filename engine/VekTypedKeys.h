@@ -2,7 +2,7 @@
 // window's keyboard handling and vekcalc-keys.
 #pragma once
 
-#include "LumoCalcEngine.h"
+#include "IVekCalcEngine.h"
 
 namespace lumo {
 

@@ -2,8 +2,8 @@
 // every following byte picks one engine operation, and operations that take an argument read it
 // from the bytes after their own. The engine must survive anything: the only failures allowed to
 // leave it are the overflow of the unguarded memory addition and unary percent.
+#include "IVekCalcEngine.h"
 #include "KeyScript.h"
-#include "LumoCalcEngine.h"
 #include "LumoConvert.h"
 #include "LumoErrors.h"
 

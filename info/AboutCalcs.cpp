@@ -2,8 +2,8 @@
 
 #include "InfoLinks.h"
 #include "LumoLabel.h"
+#include "LumoPageLook.h"
 #include "LumoUrlLabel.h"
-#include "VekCalcPageControl.h"
 
 #include "VekVersion.h"
 

@@ -2,7 +2,7 @@
 
 #include "LumoCheckAccessible.h"
 #include "LumoCheckPaint.h"
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 #include "LumoKeyChars.h"
 #include "LumoQtColors.h"
 #include "LumoUICtrl.h"

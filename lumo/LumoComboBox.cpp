@@ -2,8 +2,8 @@
 
 #include "LumoComboAccessible.h"
 #include "LumoContrast.h"
+#include "LumoDefaults.h"
 #include "LumoFramePaint.h"
-#include "LumoGlobals.h"
 #include "LumoQtColors.h"
 #include "LumoUICtrl.h"
 

@@ -1,9 +1,9 @@
 #include "LumoEdit.h"
 
 #include "LumoContrast.h"
+#include "LumoDefaults.h"
 #include "LumoEditAccessible.h"
 #include "LumoFramePaint.h"
-#include "LumoGlobals.h"
 #include "LumoMessages.h"
 #include "LumoQtColors.h"
 #include "LumoUICtrl.h"

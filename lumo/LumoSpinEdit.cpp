@@ -1,7 +1,7 @@
 #include "LumoSpinEdit.h"
 
 #include "LumoButtons.h"
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 #include "LumoQtColors.h"
 #include "LumoUICtrl.h"
 

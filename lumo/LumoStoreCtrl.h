@@ -4,7 +4,7 @@
 #pragma once
 
 #include "LumoColors.h"
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 #include "LumoTypes.h"
 #include "VekVersion.h"
 

@@ -1,6 +1,6 @@
 #include "LumoUICtrl.h"
 
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 #include "LumoUICtrlStoreTable.h"
 
 #include <algorithm>

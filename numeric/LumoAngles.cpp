@@ -1,8 +1,8 @@
 #include "LumoAngles.h"
 
+#include "LumoConstants.h"
 #include "LumoErrors.h"
 #include "LumoFloat.h"
-#include "LumoGlobals.h"
 #include "LumoMath.h"
 
 #include <cmath>

@@ -1,14 +1,16 @@
 #include "LumoMath.h"
 
+#include "LumoConstants.h"
 #include "LumoErrors.h"
 #include "LumoFloat.h"
-#include "LumoGlobals.h"
 
 #include <cmath>
 #include <limits>
 #include <math.h>
 
 namespace lumo {
+
+Extended MatchRatio = 1E-15L;
 
 namespace {
 

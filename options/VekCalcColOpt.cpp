@@ -7,9 +7,9 @@
 #include "LumoGroupCtrls.h"
 #include "LumoLabel.h"
 #include "LumoNumEdit.h"
+#include "LumoPageLook.h"
 #include "LumoSpinEdit.h"
 #include "LumoUICtrl.h"
-#include "VekCalcPageControl.h"
 
 #include <QApplication>
 #include <QEvent>

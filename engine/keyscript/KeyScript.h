@@ -4,7 +4,7 @@
 // ("2+3*4=", "sqrt9="): a token that is not one key name is split by longest match.
 #pragma once
 
-#include "LumoCalcEngine.h"
+#include "IVekCalcEngine.h"
 
 #include <functional>
 #include <string>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "KeyScript.h"
+#include "LumoConstants.h"
 #include "LumoConvert.h"
 #include "LumoErrors.h"
-#include "LumoGlobals.h"
 #include "VekCalcEngine.h"
 
 #include "CaseNames.h"

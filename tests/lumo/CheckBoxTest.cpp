@@ -1,14 +1,14 @@
 // The check box: box geometry, the state machine and its events, keys, mouse, read-only rules,
 // the colours it paints with linked to a controller, and what it tells a screen reader.
 #include "LumoCheckBox.h"
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 #include "LumoUICtrl.h"
 
 #include "CaseNames.h"
 #include "CheckTestSupport.h"
+#include "LumoControllerStyle.h"
 #include "PaintedContrast.h"
 #include "ScopedPalette.h"
-#include "VekCalcControllerStyle.h"
 #include "WidgetWindowTest.h"
 
 #include <QAccessible>
@@ -293,7 +293,7 @@ TEST_F(CheckBoxInput, EnterAndExitEventsFollowTheFocus) {
 class CheckBoxPaint : public testsupport::WidgetWindowTest {
 protected:
     void SetUp() override {
-        vekcalc::ApplyMainControllerStyle(Ctrl);
+        lumo::ApplyMainControllerStyle(Ctrl);
         Window->resize(260, 80);
         Box = new TVekCheckBox(Window.get());
         Box->setGeometry(5, 5, 220, 17);
@@ -430,7 +430,7 @@ class CheckBoxOnADarkPage : public testsupport::WidgetWindowTest,
 protected:
     void SetUp() override {
         Dark.emplace(testsupport::TDesktopLook::Dark);
-        vekcalc::ApplyMainControllerStyle(Ctrl);
+        lumo::ApplyMainControllerStyle(Ctrl);
         Window->resize(300, 120);
         auto* Tabs = new QTabWidget(Window.get());
         Tabs->setGeometry(0, 0, 300, 120);

@@ -6,9 +6,9 @@
 
 #include "CaseNames.h"
 #include "CheckTestSupport.h"
+#include "LumoControllerStyle.h"
 #include "PaintedContrast.h"
 #include "ScopedPalette.h"
-#include "VekCalcControllerStyle.h"
 #include "WidgetWindowTest.h"
 
 #include <QAccessible>
@@ -531,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GroupBoxFocus, HeadingPaintsOnItsBackgroundInTheStateColours) {
     TVekUICtrl Ctrl;
-    vekcalc::ApplyMainControllerStyle(Ctrl);
+    lumo::ApplyMainControllerStyle(Ctrl);
     Box->SetUICtrl(&Ctrl);
     const QFontMetrics Metrics(Box->CaptionFont());
     const QRect Heading(8, 0, Metrics.horizontalAdvance("Options "), Metrics.height());

@@ -1,6 +1,6 @@
 // Helpers of the check box and check group tests: an event log and reading painted pixels back.
 // The controls are drawn in the look the options dialog's controller gives them
-// (vekcalc::ApplyMainControllerStyle).
+// (lumo::ApplyMainControllerStyle).
 #pragma once
 
 #include "LumoQtColors.h"

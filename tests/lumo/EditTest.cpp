@@ -2,9 +2,9 @@
 // with the colour set's results read back from the palette and the flat frames from pixels.
 #include "LumoColorSets.h"
 #include "LumoContrast.h"
+#include "LumoDefaults.h"
 #include "LumoEdit.h"
 #include "LumoFramePaint.h"
-#include "LumoGlobals.h"
 #include "LumoMessages.h"
 #include "LumoQtColors.h"
 #include "LumoUICtrl.h"

@@ -4,7 +4,7 @@
 #include "LumoButtons.h"
 #include "LumoColorSets.h"
 #include "LumoConvert.h"
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 #include "LumoSpinEdit.h"
 #include "LumoUICtrl.h"
 

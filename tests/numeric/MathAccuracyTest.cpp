@@ -2,9 +2,9 @@
 // exact 80-bit argument, and rounded to 22 digits. The tolerance is 4 units in the last place
 // (about 2E-19 relative), so a formula that cancels or rounds an intermediate fails even where the
 // display at 15 digits would not show it.
+#include "LumoConstants.h"
 #include "LumoErrors.h"
 #include "LumoFloat.h"
-#include "LumoGlobals.h"
 #include "LumoMath.h"
 #include "MpfrReference.h"
 

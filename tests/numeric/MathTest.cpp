@@ -1,7 +1,7 @@
 #include "LumoAngles.h"
+#include "LumoConstants.h"
 #include "LumoErrors.h"
 #include "LumoFloat.h"
-#include "LumoGlobals.h"
 #include "LumoMath.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 
 #include "LumoButtons.h"
 #include "LumoColorSets.h"
+#include "LumoControllerStyle.h"
 #include "LumoEdit.h"
 #include "LumoNumEdit.h"
 #include "LumoPanel.h"
 #include "LumoQtColors.h"
 #include "LumoSpinEdit.h"
 #include "LumoUICtrl.h"
-#include "VekCalcControllerStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,8 +46,8 @@ TGalleryWindow::TGalleryWindow(QWidget* Parent)
     : QTabWidget(Parent), FMainCtrl(std::make_unique<TVekUICtrl>()),
       FGroupCtrl(std::make_unique<TVekUICtrl>()) {
     setWindowTitle("Lumo gallery");
-    vekcalc::ApplyMainControllerStyle(*FMainCtrl);
-    vekcalc::ApplyGroupControllerStyle(*FGroupCtrl);
+    lumo::ApplyMainControllerStyle(*FMainCtrl);
+    lumo::ApplyGroupControllerStyle(*FGroupCtrl);
 
     // Links a control to the colour source of its row; the own flat set shows focus and hot.
     auto Link = [this](auto* Control, TSource Source) {

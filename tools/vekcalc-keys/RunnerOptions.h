@@ -2,8 +2,8 @@
 // fixed order, so the order they were typed in never matters.
 #pragma once
 
+#include "IVekCalcEngine.h"
 #include "KeyScript.h"
-#include "LumoCalcEngine.h"
 
 #include <cstdint>
 #include <optional>

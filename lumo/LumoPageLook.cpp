@@ -1,4 +1,4 @@
-#include "VekCalcPageControl.h"
+#include "LumoPageLook.h"
 
 #include "LumoCheckPaint.h"
 #include "LumoColorSets.h"
@@ -7,9 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace vekcalc {
-
-using namespace lumo;
+namespace lumo {
 
 void SetupPageControl(QTabWidget* PC, const TVekUICtrl& UICtrl) {
     const bool HotTrack = UICtrl.ColorSet() && UICtrl.ColorSet()->HotTracking();
@@ -32,4 +30,4 @@ void SetupPageControl(QTabWidget* PC, const TVekUICtrl& UICtrl) {
     PC->setDocumentMode(false);
 }
 
-} // namespace vekcalc
+} // namespace lumo

@@ -1,11 +1,9 @@
-#include "VekCalcControllerStyle.h"
+#include "LumoControllerStyle.h"
 
 #include "LumoColorSets.h"
 #include "LumoUICtrl.h"
 
-namespace vekcalc {
-
-using namespace lumo;
+namespace lumo {
 
 namespace {
 
@@ -51,4 +49,4 @@ void ApplyGroupControllerStyle(TVekUICtrl& Ctrl) {
     Ctrl.ColorSet()->EndUpdate();
 }
 
-} // namespace vekcalc
+} // namespace lumo

@@ -1,10 +1,7 @@
-// Library-wide constants and defaults. The defaults are read by stores and controls when they are
-// created and copied; changing one later affects only objects created afterwards.
+// The mathematical and physical constants of the library, and the tolerance of FloatsMatch.
 #pragma once
 
 #include "LumoTypes.h"
-
-#include <string>
 
 namespace lumo {
 
@@ -25,19 +22,5 @@ inline constexpr Extended StandardGravity = 9.80665L;
 
 // Relative tolerance of FloatsMatch.
 extern Extended MatchRatio;
-
-enum class TVekRegIniType { eriNeither, eriRegistry, eriIniFile, eriBufferedIniFile };
-
-extern TVekRegIniType DefaultRegIniType;
-extern std::string DefaultRegPath;
-extern std::string DefaultRegSection;
-extern std::string DefaultIniFile;
-extern std::string DefaultIniSection;
-extern bool DefaultEnterAsTab;
-extern bool DefaultESCAsUndo;
-extern bool DefaultArrowsAsTab;
-extern bool DefaultNoTabStopOnReadOnly;
-extern std::string DefaultNullStr;
-extern bool ClearModifiedOnEnter;
 
 } // namespace lumo

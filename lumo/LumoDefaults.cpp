@@ -1,8 +1,6 @@
-#include "LumoGlobals.h"
+#include "LumoDefaults.h"
 
 namespace lumo {
-
-Extended MatchRatio = 1E-15L;
 
 TVekRegIniType DefaultRegIniType = TVekRegIniType::eriNeither;
 std::string DefaultRegPath = "\\Software\\Vek Consultancy";

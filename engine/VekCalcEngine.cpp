@@ -1,13 +1,12 @@
-#include "LumoCalcEngine.h"
+#include "VekCalcEngine.h"
 
 #include "LumoAngles.h"
+#include "LumoConstants.h"
 #include "LumoConvert.h"
 #include "LumoErrors.h"
 #include "LumoExact.h"
 #include "LumoFloat.h"
-#include "LumoGlobals.h"
 #include "LumoMath.h"
-#include "VekCalcEngine.h"
 
 #include <chrono>
 #include <cmath>
