@@ -3,6 +3,7 @@
 #include "PlatformVersion.h"
 #include "ThemeSwitch.h"
 #include "UserAccount.h"
+#include "UserRegistry.h"
 #include "XdgFolders.h"
 
 #include "TempEnv.h"
@@ -115,6 +116,32 @@ TEST_F(SystemTest, ThemesActiveByDefault) {
     ScratchFolder Config;
     ScopedEnv ConfigHome("XDG_CONFIG_HOME", Config.Path());
     EXPECT_TRUE(VisualThemesActive());
+}
+
+// The switch lives in the per-user registry stand-in, in the user's configuration folder.
+TEST_F(SystemTest, ThemeSwitchIsReadFromTheCurrentUsersKey) {
+    ScratchFolder Home;
+    ScopedEnv HomeVar("HOME", Home.Path());
+    ScopedEnv ConfigVar("XDG_CONFIG_HOME", Home.Path() + "/config");
+    const char* Key = "Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager";
+    platform::UserRegistry Reg(platform::RegistryRoot::CurrentUser);
+
+    // No key in the stand-in: the desktop's themed drawing applies.
+    EXPECT_TRUE(platform::ReadThemeKey().Exists);
+    EXPECT_EQ(platform::ReadThemeKey().Value, std::nullopt);
+    EXPECT_TRUE(lumo::VisualThemesActive());
+
+    ASSERT_TRUE(Reg.CreateKey(Key));
+    EXPECT_TRUE(platform::ReadThemeKey().Exists);
+    EXPECT_EQ(platform::ReadThemeKey().Value, std::nullopt);
+    EXPECT_TRUE(lumo::VisualThemesActive()); // a missing value counts as on
+
+    ASSERT_TRUE(Reg.WriteValue(Key, "ThemeActive", "0"));
+    EXPECT_EQ(platform::ReadThemeKey().Value, "0");
+    EXPECT_FALSE(lumo::VisualThemesActive());
+
+    ASSERT_TRUE(Reg.WriteValue(Key, "ThemeActive", "1"));
+    EXPECT_TRUE(lumo::VisualThemesActive());
 }
 
 // --- user name ---
