@@ -91,7 +91,6 @@ TVekCustomCheckBox::TVekCustomCheckBox(QWidget* Parent)
 }
 
 TVekCustomCheckBox::~TVekCustomCheckBox() {
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
     // The set's handlers call back into this object; nothing may reach them any more.
     FColorSet->SetOnChange(nullptr);
     FColorSet->SetOnFlatChange(nullptr);
@@ -109,47 +108,20 @@ void TVekCustomCheckBox::SetCaption(const QString& Value) {
 }
 
 void TVekCustomCheckBox::SetUICtrl(TVekUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
-    FUICtrl = Value;
-    if (FUICtrl) FUICtrl->RegisterControl(this);
-    RecreateWindow();
+    if (FUILink.SetCtrl(Value)) RecreateWindow();
 }
 
 void TVekCustomCheckBox::SetUIUsage(TVekUIUsageTypes Value) {
-    if (Value == FUIUsage) return;
-    FUIUsage = Value;
-    RecreateWindow();
+    if (FUILink.SetUsage(Value)) RecreateWindow();
 }
 
 void TVekCustomCheckBox::UICtrlDestroyed(TVekUICtrl* Controller) {
-    if (Controller != FUICtrl) return;
-    // The controller is going away and unregisters nobody; just forget it.
-    FUICtrl = nullptr;
-    RecreateWindow();
+    if (FUILink.Forget(Controller)) RecreateWindow();
 }
 
 bool TVekCustomCheckBox::AllowKbdNull() const {
-    if (FUICtrl && HasUsage(FUIUsage, TVekUIUsageType::eutBlank_Null))
-        return FUICtrl->AllowKbdNull();
-    return FAllowKbdNull;
-}
-
-bool TVekCustomCheckBox::EnterAsTab() const {
-    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
-}
-
-bool TVekCustomCheckBox::ESCAsUndo() const {
-    return NavigationOf(FUICtrl, FUIUsage).ESCAsUndo;
-}
-
-bool TVekCustomCheckBox::NoTabStopOnReadOnly() const {
-    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
-}
-
-const TVekCompleteColorSet* TVekCustomCheckBox::ControllerSet() const {
-    // A linked box paints with the controller's colours whatever UIUsage says.
-    return FUICtrl ? FUICtrl->ColorSet() : nullptr;
+    const TVekUICtrl* C = FUILink.SettingsCtrl(TVekUIUsageType::eutBlank_Null);
+    return C ? C->AllowKbdNull() : FAllowKbdNull;
 }
 
 bool TVekCustomCheckBox::EffectiveFlat() const {
@@ -272,8 +244,8 @@ void TVekCustomCheckBox::SetPopupMenu(QMenu* Menu, bool AutoPopup) {
 bool TVekCustomCheckBox::SpecialColorActive() const {
     QObject* Sender = const_cast<TVekCustomCheckBox*>(this);
     const bool HasPopup = !FPopupMenu.isNull() || contextMenuPolicy() == Qt::CustomContextMenu;
-    return ResolveSpecialColor(FUICtrl, FUIUsage, *FColorSet, FOnSpecialColor, Sender, HasPopup,
-                               !FPopupMenu.isNull() && FPopupAutoPopup);
+    return ResolveSpecialColor(FUILink.Ctrl(), FUILink.Usage(), *FColorSet, FOnSpecialColor, Sender,
+                               HasPopup, !FPopupMenu.isNull() && FPopupAutoPopup);
 }
 
 void TVekCustomCheckBox::SetState(TCheckBoxState Value) {

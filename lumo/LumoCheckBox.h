@@ -6,6 +6,7 @@
 #include "LumoColorSets.h"
 #include "LumoEdit.h"
 #include "LumoPanel.h"
+#include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
 #include "VekVersion.h"
 
@@ -20,8 +21,6 @@
 class QPainter;
 
 namespace lumo {
-
-class TVekUICtrl;
 
 // Which side of the box the caption stands on (for a group box: which end of the top edge
 // holds the heading).
@@ -48,9 +47,9 @@ public:
     void SetCaption(const QString& Value);
 
     // The controller this box links to (nullptr for none); cleared when it is destroyed.
-    TVekUICtrl* UICtrl() const { return FUICtrl; }
+    TVekUICtrl* UICtrl() const { return FUILink.Ctrl(); }
     virtual void SetUICtrl(TVekUICtrl* Value);
-    TVekUIUsageTypes UIUsage() const { return FUIUsage; }
+    TVekUIUsageTypes UIUsage() const { return FUILink.Usage(); }
     void SetUIUsage(TVekUIUsageTypes Value);
 
     // The box's own colour set, changed in place; SetColorSet copies Value into it. It paints
@@ -204,11 +203,11 @@ protected:
 
     // The navigation settings in force: the controller's with eutNavigation, else the
     // library defaults.
-    bool EnterAsTab() const;
-    bool ESCAsUndo() const;
-    bool NoTabStopOnReadOnly() const;
+    bool EnterAsTab() const { return FUILink.Navigation().EnterAsTab; }
+    bool ESCAsUndo() const { return FUILink.Navigation().ESCAsUndo; }
+    bool NoTabStopOnReadOnly() const { return FUILink.Navigation().NoTabStopOnReadOnly; }
     // The controller's complete colour set when linked to a controller that has one.
-    const TVekCompleteColorSet* ControllerSet() const;
+    const TVekCompleteColorSet* ControllerSet() const { return FUILink.ColorSet(); }
     // Whether the set in use (controller's or own) is flat, shows hot states.
     bool EffectiveFlat() const;
     bool EffectiveHotTracking() const;
@@ -250,8 +249,8 @@ private:
 
     QString FCaption;
     std::unique_ptr<TVekItemColorSet> FColorSet;
-    TVekUICtrl* FUICtrl = nullptr;
-    TVekUIUsageTypes FUIUsage = AllUIUsage;
+    // A linked box paints with the controller's colours whatever UIUsage says.
+    TVekUICtrlLink FUILink{*this, TVekColorSetRule::WheneverLinked};
     bool FAllowKbdNull = true;
     TVekAlignCaption FAlignCaption = TVekAlignCaption::eacCaptionRight;
     bool FTransparent = false;

@@ -120,7 +120,6 @@ TVekCustomComboBox::TVekCustomComboBox(QWidget* Parent)
 }
 
 TVekCustomComboBox::~TVekCustomComboBox() {
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
     // The set's handlers call back into this object; nothing may reach them any more.
     FColorSet->SetOnChange(nullptr);
     FColorSet->SetOnFlatChange(nullptr);
@@ -131,28 +130,15 @@ TVekCustomComboBox::~TVekCustomComboBox() {
 // --- controller and colour set ---
 
 void TVekCustomComboBox::SetUICtrl(TVekUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
-    FUICtrl = Value;
-    if (FUICtrl) FUICtrl->RegisterControl(this);
-    RecreateWindow();
+    if (FUILink.SetCtrl(Value)) RecreateWindow();
 }
 
 void TVekCustomComboBox::SetUIUsage(TVekUIUsageTypes Value) {
-    if (Value == FUIUsage) return;
-    FUIUsage = Value;
-    RecreateWindow();
+    if (FUILink.SetUsage(Value)) RecreateWindow();
 }
 
 void TVekCustomComboBox::UICtrlDestroyed(TVekUICtrl* Controller) {
-    if (Controller != FUICtrl) return;
-    // The controller is going away and unregisters nobody; just forget it.
-    FUICtrl = nullptr;
-    RecreateWindow();
-}
-
-TVekUICtrl* TVekCustomComboBox::SettingsCtrl(TVekUIUsageType Usage) const {
-    return FUICtrl && HasUsage(FUIUsage, Usage) ? FUICtrl : nullptr;
+    if (FUILink.Forget(Controller)) RecreateWindow();
 }
 
 void TVekCustomComboBox::SetColorSet(const TVekComboColorSet& Value) {
@@ -160,14 +146,12 @@ void TVekCustomComboBox::SetColorSet(const TVekComboColorSet& Value) {
 }
 
 const TVekBaseEditColorSet& TVekCustomComboBox::EffectiveColorSet() const {
-    if (FUICtrl)
-        if (const TVekCompleteColorSet* Set = FUICtrl->ColorSet()) return *Set;
+    if (const TVekCompleteColorSet* Set = FUILink.ColorSet()) return *Set;
     return *FColorSet;
 }
 
 const TVekComboValues& TVekCustomComboBox::EffectiveListColors() const {
-    if (FUICtrl)
-        if (const TVekCompleteColorSet* Set = FUICtrl->ColorSet()) return Set->ComboValues();
+    if (const TVekCompleteColorSet* Set = FUILink.ColorSet()) return Set->ComboValues();
     return FColorSet->ComboValues();
 }
 
@@ -202,8 +186,8 @@ TColor TVekCustomComboBox::ParentColorValue() const {
 bool TVekCustomComboBox::SpecialColorActive() const {
     QObject* Sender = const_cast<TVekCustomComboBox*>(this);
     const bool HasPopup = !FPopupMenu.isNull() || contextMenuPolicy() == Qt::CustomContextMenu;
-    return ResolveSpecialColor(FUICtrl, FUIUsage, *FColorSet, FOnSpecialColor, Sender, HasPopup,
-                               !FPopupMenu.isNull() && FPopupAutoPopup);
+    return ResolveSpecialColor(FUILink.Ctrl(), FUILink.Usage(), *FColorSet, FOnSpecialColor, Sender,
+                               HasPopup, !FPopupMenu.isNull() && FPopupAutoPopup);
 }
 
 void TVekCustomComboBox::SetPopupMenu(QMenu* Menu, bool AutoPopup) {
@@ -283,14 +267,6 @@ void TVekCustomComboBox::SetFontColor(TColor Value) {
 }
 
 // --- plain properties ---
-
-bool TVekCustomComboBox::EnterAsTab() const {
-    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
-}
-
-bool TVekCustomComboBox::NoTabStopOnReadOnly() const {
-    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
-}
 
 void TVekCustomComboBox::SetTabStop(bool Value) {
     setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);

@@ -6,6 +6,7 @@
 #include "LumoColorSets.h"
 #include "LumoColors.h"
 #include "LumoPanel.h"
+#include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
 #include "VekVersion.h"
 
@@ -24,8 +25,6 @@
 class QPainter;
 
 namespace lumo {
-
-class TVekUICtrl;
 
 // The combo styles: an editable field, a field with the list always open (shown as a drop-down
 // here), a plain drop-down list, and drop-down lists whose items the combo paints itself.
@@ -63,10 +62,10 @@ public:
     ~TVekCustomComboBox() override;
 
     // The controller this combo links to (nullptr for none); cleared when it is destroyed.
-    TVekUICtrl* UICtrl() const { return FUICtrl; }
+    TVekUICtrl* UICtrl() const { return FUILink.Ctrl(); }
     void SetUICtrl(TVekUICtrl* Value);
     // Which controller settings apply (default all four groups).
-    TVekUIUsageTypes UIUsage() const { return FUIUsage; }
+    TVekUIUsageTypes UIUsage() const { return FUILink.Usage(); }
     void SetUIUsage(TVekUIUsageTypes Value);
 
     // The combo's own colour set, changed in place; SetColorSet copies Value into it.
@@ -117,8 +116,8 @@ public:
 
     // Navigation settings in force: the controller's with eutNavigation, else the library
     // defaults (read at each use).
-    bool EnterAsTab() const;
-    bool NoTabStopOnReadOnly() const;
+    bool EnterAsTab() const { return FUILink.Navigation().EnterAsTab; }
+    bool NoTabStopOnReadOnly() const { return FUILink.Navigation().NoTabStopOnReadOnly; }
 
     // The control's own background and font colour; the colour set's results are written here.
     TColor Color() const { return FColor; }
@@ -238,11 +237,9 @@ private:
     void SelectCurrentInList();
     void PaintField(QPainter& Painter);
     TColor ParentColorValue() const;
-    TVekUICtrl* SettingsCtrl(TVekUIUsageType Usage) const;
 
     std::unique_ptr<TVekComboColorSet> FColorSet;
-    TVekUICtrl* FUICtrl = nullptr;
-    TVekUIUsageTypes FUIUsage = AllUIUsage;
+    TVekUICtrlLink FUILink{*this, TVekColorSetRule::WheneverLinked};
     TVekComboStyle FStyle = TVekComboStyle::csDropDown;
     TVekComboCharCase FCharCase = TVekComboCharCase::ecNormal;
     int FItemHeight = 15;

@@ -153,7 +153,6 @@ TVekCustomStartEdit::TVekCustomStartEdit(QWidget* Parent)
 }
 
 TVekCustomStartEdit::~TVekCustomStartEdit() {
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
     // The set's handlers call back into this object; nothing may reach them any more.
     FColorSet->SetOnChange(nullptr);
     FColorSet->SetOnFlatChange(nullptr);
@@ -195,33 +194,28 @@ int TVekCustomStartEdit::Bottom() const {
 }
 
 void TVekCustomStartEdit::SetUICtrl(TVekUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
-    FUICtrl = Value;
-    if (FUICtrl) FUICtrl->RegisterControl(this);
-    RecreateWindow();
-    if (SettingsCtrl(TVekUIUsageType::eutNavigation) && !NoTabStopOnReadOnly() && isReadOnly())
-        SetTabStop(true);
+    if (FUILink.SetCtrl(Value)) LinkChanged();
 }
 
 void TVekCustomStartEdit::SetUIUsage(TVekUIUsageTypes Value) {
-    if (Value == FUIUsage) return;
-    FUIUsage = Value;
-    RecreateWindow();
-    if (SettingsCtrl(TVekUIUsageType::eutNavigation) && !NoTabStopOnReadOnly() && isReadOnly())
-        SetTabStop(true);
+    if (!FUILink.SetUsage(Value)) return;
+    LinkChanged();
     DisplayValue();
 }
 
-void TVekCustomStartEdit::UICtrlDestroyed(TVekUICtrl* Controller) {
-    if (Controller != FUICtrl) return;
-    // The controller is going away and unregisters nobody; just forget it.
-    FUICtrl = nullptr;
+void TVekCustomStartEdit::LinkChanged() {
     RecreateWindow();
+    // A controller that keeps read-only edits as tab stops gives this one its stop back.
+    if (SettingsCtrl(TVekUIUsageType::eutNavigation) && !NoTabStopOnReadOnly() && isReadOnly())
+        SetTabStop(true);
+}
+
+void TVekCustomStartEdit::UICtrlDestroyed(TVekUICtrl* Controller) {
+    if (FUILink.Forget(Controller)) RecreateWindow();
 }
 
 TVekUICtrl* TVekCustomStartEdit::SettingsCtrl(TVekUIUsageType Usage) const {
-    return FUICtrl && HasUsage(FUIUsage, Usage) ? FUICtrl : nullptr;
+    return FUILink.SettingsCtrl(Usage);
 }
 
 void TVekCustomStartEdit::SetColorSet(const TVekEditColorSet& Value) {
@@ -229,8 +223,7 @@ void TVekCustomStartEdit::SetColorSet(const TVekEditColorSet& Value) {
 }
 
 const TVekEditColorSet& TVekCustomStartEdit::EffectiveColorSet() const {
-    if (const TVekUICtrl* C = SettingsCtrl(TVekUIUsageType::eutColorSet))
-        if (const TVekCompleteColorSet* Set = C->ColorSet()) return *Set;
+    if (const TVekCompleteColorSet* Set = FUILink.ColorSet()) return *Set;
     return *FColorSet;
 }
 
@@ -280,22 +273,6 @@ void TVekCustomStartEdit::SetBlankWhenZero(bool Value) {
     DisplayValue();
 }
 
-bool TVekCustomStartEdit::EnterAsTab() const {
-    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
-}
-
-bool TVekCustomStartEdit::ESCAsUndo() const {
-    return NavigationOf(FUICtrl, FUIUsage).ESCAsUndo;
-}
-
-bool TVekCustomStartEdit::ArrowsAsTab() const {
-    return NavigationOf(FUICtrl, FUIUsage).ArrowsAsTab;
-}
-
-bool TVekCustomStartEdit::NoTabStopOnReadOnly() const {
-    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
-}
-
 void TVekCustomStartEdit::SetColor(TColor Value) {
     if (Value == FColor) return;
     FColor = Value;
@@ -333,7 +310,7 @@ bool TVekCustomStartEdit::HasAutoPopupMenu() const {
 bool TVekCustomStartEdit::SpecialColorActive() const {
     // The event's Sender is the edit as a QObject, as for every other event of the edit.
     QObject* Sender = const_cast<TVekCustomStartEdit*>(this);
-    return ResolveSpecialColor(FUICtrl, FUIUsage, *FColorSet, FOnSpecialColor, Sender,
+    return ResolveSpecialColor(FUILink.Ctrl(), FUILink.Usage(), *FColorSet, FOnSpecialColor, Sender,
                                HasPopupMenu(), HasAutoPopupMenu());
 }
 

@@ -7,6 +7,7 @@
 #include "LumoColorSets.h"
 #include "LumoColors.h"
 #include "LumoPanel.h"
+#include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
 #include "VekVersion.h"
 
@@ -22,8 +23,6 @@
 #include <utility>
 
 namespace lumo {
-
-class TVekUICtrl;
 
 enum class TVekAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TVekBorderStyle { bsNone, bsSingle };
@@ -70,10 +69,10 @@ public:
     QString Version() const { return QString::fromLatin1(VekVersion); }
 
     // The controller this edit links to (nullptr for none); cleared when it is destroyed.
-    TVekUICtrl* UICtrl() const { return FUICtrl; }
+    TVekUICtrl* UICtrl() const { return FUILink.Ctrl(); }
     void SetUICtrl(TVekUICtrl* Value);
     // Which controller settings apply (default all four groups).
-    TVekUIUsageTypes UIUsage() const { return FUIUsage; }
+    TVekUIUsageTypes UIUsage() const { return FUILink.Usage(); }
     void SetUIUsage(TVekUIUsageTypes Value);
 
     // The edit's own colour set, changed in place; SetColorSet copies Value into it.
@@ -98,10 +97,10 @@ public:
 
     // Navigation settings in force: the controller's with eutNavigation, else the library
     // defaults (read at each use).
-    bool EnterAsTab() const;
-    bool ESCAsUndo() const;
-    bool ArrowsAsTab() const;
-    bool NoTabStopOnReadOnly() const;
+    bool EnterAsTab() const { return FUILink.Navigation().EnterAsTab; }
+    bool ESCAsUndo() const { return FUILink.Navigation().ESCAsUndo; }
+    bool ArrowsAsTab() const { return FUILink.Navigation().ArrowsAsTab; }
+    bool NoTabStopOnReadOnly() const { return FUILink.Navigation().NoTabStopOnReadOnly; }
 
     // The control's own background and font colour (the colour set's results are written back
     // here, as they would be into a control's Color and Font.Color).
@@ -242,6 +241,8 @@ protected:
     bool FFirstClick = false;
 
 private:
+    // After a new controller or UIUsage: the look again, and the tab stop the link allows.
+    void LinkChanged();
     void ApplyPalette();
     // True while the font colour is the colour set's default colour for the value's sign.
     bool SignColorIsDefault() const;
@@ -257,8 +258,9 @@ private:
     void ApplyFontStyle(TFontStyles Added);
 
     std::unique_ptr<TVekEditColorSet> FColorSet;
-    TVekUICtrl* FUICtrl = nullptr;
-    TVekUIUsageTypes FUIUsage = AllUIUsage;
+    // An edit's own colour set is part of its design: the controller's replaces it only while
+    // UIUsage holds eutColorSet.
+    TVekUICtrlLink FUILink{*this, TVekColorSetRule::FollowUIUsage};
     QString FNullStr;
     bool FBlankWhenNull = false;
     bool FBlankWhenZero = false;

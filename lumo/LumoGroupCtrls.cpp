@@ -73,7 +73,6 @@ TVekGroupBox::TVekGroupBox(QWidget* Parent)
 }
 
 TVekGroupBox::~TVekGroupBox() {
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
     FColorSet->SetOnChange(nullptr);
     FColorSet->SetOnFlatChange(nullptr);
 }
@@ -91,24 +90,15 @@ void TVekGroupBox::CaptionChanged() {
 }
 
 void TVekGroupBox::SetUICtrl(TVekUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
-    FUICtrl = Value;
-    if (FUICtrl) FUICtrl->RegisterControl(this);
-    UICtrlChanged();
+    if (FUILink.SetCtrl(Value)) UICtrlChanged();
 }
 
 void TVekGroupBox::SetUIUsage(TVekUIUsageTypes Value) {
-    if (Value == FUIUsage) return;
-    FUIUsage = Value;
-    FlatRefresh();
+    if (FUILink.SetUsage(Value)) FlatRefresh();
 }
 
 void TVekGroupBox::UICtrlDestroyed(TVekUICtrl* Controller) {
-    if (Controller != FUICtrl) return;
-    // The controller is going away and unregisters nobody; just forget it.
-    FUICtrl = nullptr;
-    UICtrlChanged();
+    if (FUILink.Forget(Controller)) UICtrlChanged();
 }
 
 void TVekGroupBox::UICtrlChanged() {
@@ -191,29 +181,12 @@ void TVekGroupBox::SetColor(TColor Value) {
 
 bool TVekGroupBox::SpecialColorActive() const {
     QObject* Sender = const_cast<TVekGroupBox*>(this);
-    return ResolveSpecialColor(FUICtrl, FUIUsage, *FColorSet, FOnSpecialColor, Sender,
+    return ResolveSpecialColor(FUILink.Ctrl(), FUILink.Usage(), *FColorSet, FOnSpecialColor, Sender,
                                contextMenuPolicy() == Qt::CustomContextMenu, false);
 }
 
 void TVekGroupBox::Loaded() {
     FLoading = false;
-}
-
-bool TVekGroupBox::EnterAsTab() const {
-    return NavigationOf(FUICtrl, FUIUsage).EnterAsTab;
-}
-
-bool TVekGroupBox::ESCAsUndo() const {
-    return NavigationOf(FUICtrl, FUIUsage).ESCAsUndo;
-}
-
-bool TVekGroupBox::NoTabStopOnReadOnly() const {
-    return NavigationOf(FUICtrl, FUIUsage).NoTabStopOnReadOnly;
-}
-
-const TVekCompleteColorSet* TVekGroupBox::ControllerSet() const {
-    // A linked group paints with the controller's colours whatever UIUsage says.
-    return FUICtrl ? FUICtrl->ColorSet() : nullptr;
 }
 
 bool TVekGroupBox::EffectiveHotTracking() const {
@@ -497,9 +470,8 @@ TVekGroupCheck* TVekCustomCheckGroup::Item(int Index) const {
 }
 
 bool TVekCustomCheckGroup::AllowKbdNull() const {
-    if (UICtrl() && HasUsage(UIUsage(), TVekUIUsageType::eutBlank_Null))
-        return UICtrl()->AllowKbdNull();
-    return FAllowKbdNull;
+    const TVekUICtrl* C = UILink().SettingsCtrl(TVekUIUsageType::eutBlank_Null);
+    return C ? C->AllowKbdNull() : FAllowKbdNull;
 }
 
 void TVekCustomCheckGroup::SetColumns(int Value) {

@@ -7,6 +7,7 @@
 #include "LumoCheckBox.h"
 #include "LumoColorSets.h"
 #include "LumoTypes.h"
+#include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
 #include "VekVersion.h"
 
@@ -24,7 +25,6 @@ class QPainter;
 
 namespace lumo {
 
-class TVekUICtrl;
 class TVekGroupCheck;
 
 class TVekGroupBox : public QWidget, public IVekLinkedControl {
@@ -39,9 +39,9 @@ public:
     virtual void SetCaption(const QString& Value);
 
     // The controller this group links to (nullptr for none); cleared when it is destroyed.
-    TVekUICtrl* UICtrl() const { return FUICtrl; }
+    TVekUICtrl* UICtrl() const { return FUILink.Ctrl(); }
     virtual void SetUICtrl(TVekUICtrl* Value);
-    TVekUIUsageTypes UIUsage() const { return FUIUsage; }
+    TVekUIUsageTypes UIUsage() const { return FUILink.Usage(); }
     void SetUIUsage(TVekUIUsageTypes Value);
 
     // The group's own colour set, changed in place; SetColorSet copies Value into it. It paints
@@ -149,10 +149,12 @@ protected:
     virtual void GroupExit();
 
     // Settings in force: the controller's with eutNavigation, else the library defaults.
-    bool EnterAsTab() const;
-    bool ESCAsUndo() const;
-    bool NoTabStopOnReadOnly() const;
-    const TVekCompleteColorSet* ControllerSet() const;
+    bool EnterAsTab() const { return FUILink.Navigation().EnterAsTab; }
+    bool ESCAsUndo() const { return FUILink.Navigation().ESCAsUndo; }
+    bool NoTabStopOnReadOnly() const { return FUILink.Navigation().NoTabStopOnReadOnly; }
+    const TVekCompleteColorSet* ControllerSet() const { return FUILink.ColorSet(); }
+    // For the settings a descendant adds (the check group's AllowKbdNull).
+    const TVekUICtrlLink& UILink() const { return FUILink; }
     bool EffectiveHotTracking() const;
 
     bool event(QEvent* Event) override;
@@ -180,8 +182,8 @@ private:
 
     QString FCaption;
     std::unique_ptr<TVekGroupColorSet> FColorSet;
-    TVekUICtrl* FUICtrl = nullptr;
-    TVekUIUsageTypes FUIUsage = AllUIUsage;
+    // A linked group paints with the controller's colours whatever UIUsage says.
+    TVekUICtrlLink FUILink{*this, TVekColorSetRule::WheneverLinked};
     bool FTransparent = false;
     TVekAlignCaption FAlignCaption = TVekAlignCaption::eacCaptionLeft;
     QFont FCaptionFont;

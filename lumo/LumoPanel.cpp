@@ -104,27 +104,18 @@ void TVekCustomPanel::focusOutEvent(QFocusEvent* Event) {
 
 TVekCustomBtnPanel::TVekCustomBtnPanel(QWidget* Parent) : TVekCustomPanel(Parent) {}
 
-TVekCustomBtnPanel::~TVekCustomBtnPanel() {
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
-}
+TVekCustomBtnPanel::~TVekCustomBtnPanel() = default;
 
 void TVekCustomBtnPanel::SetUICtrl(TVekUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) FUICtrl->UnregisterControl(this);
-    FUICtrl = Value;
-    if (FUICtrl) FUICtrl->RegisterControl(this);
-    update();
+    if (FUILink.SetCtrl(Value)) update();
 }
 
 void TVekCustomBtnPanel::SetUIUsage(TVekUIUsageTypes Value) {
-    if (Value == FUIUsage) return;
-    FUIUsage = Value;
-    update();
+    if (FUILink.SetUsage(Value)) update();
 }
 
 void TVekCustomBtnPanel::UICtrlDestroyed(TVekUICtrl* Controller) {
-    // The controller is going away and drops its list itself: no unregistering here.
-    if (Controller == FUICtrl) FUICtrl = nullptr;
+    FUILink.Forget(Controller);
 }
 
 void TVekCustomBtnPanel::ColorSetChange() {

@@ -2,6 +2,7 @@
 // a button panel that joins a UI controller and forwards editor operations to an inner editor.
 #pragma once
 
+#include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
 #include "VekVersion.h"
 
@@ -16,7 +17,6 @@ class QKeyEvent;
 namespace lumo {
 
 class TVekEditColorSet;
-class TVekUICtrl;
 
 class TVekCustomPanel : public QFrame, public IVekLinkedControl {
     Q_OBJECT
@@ -79,10 +79,10 @@ public:
 
     // The controller the composite registers with; nullptr for none. Cleared when the
     // controller is destroyed.
-    TVekUICtrl* UICtrl() const { return FUICtrl; }
+    TVekUICtrl* UICtrl() const { return FUILink.Ctrl(); }
     virtual void SetUICtrl(TVekUICtrl* Value);
     // Which controller settings apply (default all four groups).
-    TVekUIUsageTypes UIUsage() const { return FUIUsage; }
+    TVekUIUsageTypes UIUsage() const { return FUILink.Usage(); }
     virtual void SetUIUsage(TVekUIUsageTypes Value);
 
     // The inner editor's colour set; the base has none (nullptr) and ignores assignments.
@@ -137,12 +137,15 @@ protected:
     // Returns true when the key was dealt with here: swallowed by the handler, or changed and
     // delivered to Target as the new key; the caller then drops Event.
     bool DispatchCNKeyDown(QWidget* Target, QKeyEvent* Event);
+    // For the parts a descendant paints itself (a spin edit's buttons).
+    const TVekUICtrlLink& UILink() const { return FUILink; }
 
     bool event(QEvent* Event) override;
 
 private:
-    TVekUICtrl* FUICtrl = nullptr;
-    TVekUIUsageTypes FUIUsage = AllUIUsage;
+    // The composite's own parts (a spin edit's buttons) take the controller's colours whatever
+    // UIUsage says; the inner editor keeps its own link.
+    TVekUICtrlLink FUILink{*this, TVekColorSetRule::WheneverLinked};
     TVekNotifyEvent FOnColorSetChange;
     TVekNotifyEvent FOnNullChange;
     TVekKeyDownEvent FOnCNKeyDown;

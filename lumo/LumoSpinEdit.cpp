@@ -593,8 +593,8 @@ void TVekPosSpinEdit::RefreshFlat() {
 }
 
 void TVekPosSpinEdit::RefreshBtnsFlat() {
-    const TVekUICtrl* Ctrl = UICtrl();
-    const TVekEditColorSet* Set = Ctrl && Ctrl->ColorSet() ? Ctrl->ColorSet() : FEdit->ColorSet();
+    const TVekEditColorSet* Set = UILink().ColorSet();
+    if (!Set) Set = FEdit->ColorSet();
     const bool Flat = Set->FlatBtns();
     FUpBtn->SetFlat(Flat);
     FDownBtn->SetFlat(Flat);
