@@ -4,6 +4,7 @@
 #include <array>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
@@ -130,6 +131,14 @@ long PeakMemoryKb(const std::string& Input, const char* Option) {
         const int In = open(Path.c_str(), O_RDONLY);
         const int Null = open("/dev/null", O_WRONLY);
         if (In < 0 || Null < 0 || dup2(In, 0) < 0 || dup2(Null, 1) < 0) _exit(127);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed blocks back from reuse, so peak memory would grow with the
+        // input whatever the program keeps; without that quarantine it measures the program.
+        const char* Asan = std::getenv("ASAN_OPTIONS");
+        const std::string Options = std::string(Asan ? Asan : "") +
+                                    ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+        setenv("ASAN_OPTIONS", Options.c_str(), 1);
+#endif
         execl(VEKCALC_KEYS_PATH, VEKCALC_KEYS_PATH, Option, static_cast<char*>(nullptr));
         _exit(127);
     }
