@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LumoColorSets.h"
+#include "LumoControlEvents.h"
 #include "LumoEdit.h"
 #include "LumoPanel.h"
 #include "LumoUICtrlLink.h"
@@ -34,7 +35,7 @@ enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 // The box is always this many pixels square.
 inline constexpr int CheckBoxSize = 12;
 
-class TVekCustomCheckBox : public QWidget, public IVekLinkedControl {
+class TVekCustomCheckBox : public QWidget, public IVekLinkedControl, public TVekControlEvents {
     Q_OBJECT
     friend class TVekCheckBoxAccessible;
 
@@ -147,23 +148,10 @@ public:
     void SetOnStateChange(TVekNotifyEvent Value) { FOnStateChange = std::move(Value); }
     const TVekNotifyEvent& OnNull() const { return FOnNull; }
     void SetOnNull(TVekNotifyEvent Value) { FOnNull = std::move(Value); }
-    const TVekNotifyEvent& OnColorSetChange() const { return FOnColorSetChange; }
-    void SetOnColorSetChange(TVekNotifyEvent Value) { FOnColorSetChange = std::move(Value); }
-    const TVekNotifyEvent& OnMouseEnter() const { return FOnMouseEnter; }
-    void SetOnMouseEnter(TVekNotifyEvent Value) { FOnMouseEnter = std::move(Value); }
-    const TVekNotifyEvent& OnMouseExit() const { return FOnMouseExit; }
-    void SetOnMouseExit(TVekNotifyEvent Value) { FOnMouseExit = std::move(Value); }
-    const TVekNotifyEvent& OnEnter() const { return FOnEnter; }
-    void SetOnEnter(TVekNotifyEvent Value) { FOnEnter = std::move(Value); }
-    const TVekNotifyEvent& OnExit() const { return FOnExit; }
-    void SetOnExit(TVekNotifyEvent Value) { FOnExit = std::move(Value); }
     // Raised for each typed character before the box's own key handling; Key may be replaced
     // or set to QChar() to swallow it.
     const TVekKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
     void SetOnKeyPress(TVekKeyPressEvent Value) { FOnKeyPress = std::move(Value); }
-    // Sender is the box as QObject*.
-    const TVekSpecialColorEvent& OnSpecialColor() const { return FOnSpecialColor; }
-    void SetOnSpecialColor(TVekSpecialColorEvent Value) { FOnSpecialColor = std::move(Value); }
 
     // IVekLinkedControl
     TVekControlKind ControlKind() const override { return TVekControlKind::CheckBox; }
@@ -280,13 +268,7 @@ private:
     TVekNotifyEvent FOnClick;
     TVekNotifyEvent FOnStateChange;
     TVekNotifyEvent FOnNull;
-    TVekNotifyEvent FOnColorSetChange;
-    TVekNotifyEvent FOnMouseEnter;
-    TVekNotifyEvent FOnMouseExit;
-    TVekNotifyEvent FOnEnter;
-    TVekNotifyEvent FOnExit;
     TVekKeyPressEvent FOnKeyPress;
-    TVekSpecialColorEvent FOnSpecialColor;
 };
 
 // The check box with its state published.

@@ -5,6 +5,7 @@
 
 #include "LumoColorSets.h"
 #include "LumoColors.h"
+#include "LumoControlEvents.h"
 #include "LumoPanel.h"
 #include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
@@ -54,7 +55,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TVekOwnerDrawStates)
 using TVekDrawItemEvent = std::function<void(QObject* Sender, QPainter& Canvas, int Index,
                                              const QRect& Rect, TVekOwnerDrawStates State)>;
 
-class TVekCustomComboBox : public QComboBox, public IVekLinkedControl {
+class TVekCustomComboBox : public QComboBox, public IVekLinkedControl, public TVekControlEvents {
     Q_OBJECT
 
 public:
@@ -169,19 +170,6 @@ public:
     // Events.
     const TVekNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TVekNotifyEvent Value) { FOnChange = std::move(Value); }
-    const TVekNotifyEvent& OnEnter() const { return FOnEnter; }
-    void SetOnEnter(TVekNotifyEvent Value) { FOnEnter = std::move(Value); }
-    const TVekNotifyEvent& OnExit() const { return FOnExit; }
-    void SetOnExit(TVekNotifyEvent Value) { FOnExit = std::move(Value); }
-    const TVekNotifyEvent& OnMouseEnter() const { return FOnMouseEnter; }
-    void SetOnMouseEnter(TVekNotifyEvent Value) { FOnMouseEnter = std::move(Value); }
-    const TVekNotifyEvent& OnMouseExit() const { return FOnMouseExit; }
-    void SetOnMouseExit(TVekNotifyEvent Value) { FOnMouseExit = std::move(Value); }
-    const TVekNotifyEvent& OnColorSetChange() const { return FOnColorSetChange; }
-    void SetOnColorSetChange(TVekNotifyEvent Value) { FOnColorSetChange = std::move(Value); }
-    // Sender is the combo as QObject*.
-    const TVekSpecialColorEvent& OnSpecialColor() const { return FOnSpecialColor; }
-    void SetOnSpecialColor(TVekSpecialColorEvent Value) { FOnSpecialColor = std::move(Value); }
     const TVekDrawItemEvent& OnDrawItem() const { return FOnDrawItem; }
     void SetOnDrawItem(TVekDrawItemEvent Value) { FOnDrawItem = std::move(Value); }
 
@@ -259,12 +247,6 @@ private:
     bool FPopupAutoPopup = true;
 
     TVekNotifyEvent FOnChange;
-    TVekNotifyEvent FOnEnter;
-    TVekNotifyEvent FOnExit;
-    TVekNotifyEvent FOnMouseEnter;
-    TVekNotifyEvent FOnMouseExit;
-    TVekNotifyEvent FOnColorSetChange;
-    TVekSpecialColorEvent FOnSpecialColor;
     TVekDrawItemEvent FOnDrawItem;
 };
 

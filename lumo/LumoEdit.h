@@ -6,6 +6,7 @@
 
 #include "LumoColorSets.h"
 #include "LumoColors.h"
+#include "LumoControlEvents.h"
 #include "LumoPanel.h"
 #include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
@@ -48,7 +49,7 @@ using TVekMouseMoveEvent =
 
 // ---------------------------------------------------------------------------------------------
 
-class TVekCustomStartEdit : public QLineEdit, public IVekLinkedControl {
+class TVekCustomStartEdit : public QLineEdit, public IVekLinkedControl, public TVekControlEvents {
     Q_OBJECT
 
 public:
@@ -151,21 +152,8 @@ public:
     virtual void DisplayValue() {}
 
     // Events.
-    const TVekNotifyEvent& OnColorSetChange() const { return FOnColorSetChange; }
-    void SetOnColorSetChange(TVekNotifyEvent Value) { FOnColorSetChange = std::move(Value); }
-    const TVekNotifyEvent& OnMouseEnter() const { return FOnMouseEnter; }
-    void SetOnMouseEnter(TVekNotifyEvent Value) { FOnMouseEnter = std::move(Value); }
-    const TVekNotifyEvent& OnMouseExit() const { return FOnMouseExit; }
-    void SetOnMouseExit(TVekNotifyEvent Value) { FOnMouseExit = std::move(Value); }
-    const TVekNotifyEvent& OnEnter() const { return FOnEnter; }
-    void SetOnEnter(TVekNotifyEvent Value) { FOnEnter = std::move(Value); }
-    const TVekNotifyEvent& OnExit() const { return FOnExit; }
-    void SetOnExit(TVekNotifyEvent Value) { FOnExit = std::move(Value); }
     const TVekNotifyEvent& AfterContextMenu() const { return FAfterContextMenu; }
     void SetAfterContextMenu(TVekNotifyEvent Value) { FAfterContextMenu = std::move(Value); }
-    // Sender is the edit as QObject*.
-    const TVekSpecialColorEvent& OnSpecialColor() const { return FOnSpecialColor; }
-    void SetOnSpecialColor(TVekSpecialColorEvent Value) { FOnSpecialColor = std::move(Value); }
     const TVekNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(TVekNotifyEvent Value) { FOnClick = std::move(Value); }
     const TVekNotifyEvent& OnDblClick() const { return FOnDblClick; }
@@ -284,14 +272,7 @@ private:
     // The font set to show the colour set's style: the code font plus the style attributes.
     QFont FStyleFont;
     bool FStyled = false;
-
-    TVekNotifyEvent FOnColorSetChange;
-    TVekNotifyEvent FOnMouseEnter;
-    TVekNotifyEvent FOnMouseExit;
-    TVekNotifyEvent FOnEnter;
-    TVekNotifyEvent FOnExit;
     TVekNotifyEvent FAfterContextMenu;
-    TVekSpecialColorEvent FOnSpecialColor;
     TVekNotifyEvent FOnClick;
     TVekNotifyEvent FOnDblClick;
     TVekMouseEvent FOnMouseDown;

@@ -6,6 +6,7 @@
 
 #include "LumoCheckBox.h"
 #include "LumoColorSets.h"
+#include "LumoControlEvents.h"
 #include "LumoTypes.h"
 #include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
@@ -27,7 +28,7 @@ namespace lumo {
 
 class TVekGroupCheck;
 
-class TVekGroupBox : public QWidget, public IVekLinkedControl {
+class TVekGroupBox : public QWidget, public IVekLinkedControl, public TVekControlEvents {
     Q_OBJECT
 
 public:
@@ -102,21 +103,9 @@ public:
     void SetOnClick(TVekNotifyEvent Value) { FOnClick = std::move(Value); }
     const TVekNotifyEvent& OnDblClick() const { return FOnDblClick; }
     void SetOnDblClick(TVekNotifyEvent Value) { FOnDblClick = std::move(Value); }
-    const TVekNotifyEvent& OnMouseEnter() const { return FOnMouseEnter; }
-    void SetOnMouseEnter(TVekNotifyEvent Value) { FOnMouseEnter = std::move(Value); }
-    const TVekNotifyEvent& OnMouseExit() const { return FOnMouseExit; }
-    void SetOnMouseExit(TVekNotifyEvent Value) { FOnMouseExit = std::move(Value); }
-    const TVekNotifyEvent& OnEnter() const { return FOnEnter; }
-    void SetOnEnter(TVekNotifyEvent Value) { FOnEnter = std::move(Value); }
-    const TVekNotifyEvent& OnExit() const { return FOnExit; }
-    void SetOnExit(TVekNotifyEvent Value) { FOnExit = std::move(Value); }
     // Raised for each character typed on the group (or, in a check group, on an item).
     const TVekKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
     void SetOnKeyPress(TVekKeyPressEvent Value) { FOnKeyPress = std::move(Value); }
-    const TVekNotifyEvent& OnColorSetChange() const { return FOnColorSetChange; }
-    void SetOnColorSetChange(TVekNotifyEvent Value) { FOnColorSetChange = std::move(Value); }
-    const TVekSpecialColorEvent& OnSpecialColor() const { return FOnSpecialColor; }
-    void SetOnSpecialColor(TVekSpecialColorEvent Value) { FOnSpecialColor = std::move(Value); }
 
     // IVekLinkedControl
     TVekControlKind ControlKind() const override { return TVekControlKind::GroupBox; }
@@ -200,13 +189,7 @@ private:
 
     TVekNotifyEvent FOnClick;
     TVekNotifyEvent FOnDblClick;
-    TVekNotifyEvent FOnMouseEnter;
-    TVekNotifyEvent FOnMouseExit;
-    TVekNotifyEvent FOnEnter;
-    TVekNotifyEvent FOnExit;
     TVekKeyPressEvent FOnKeyPress;
-    TVekNotifyEvent FOnColorSetChange;
-    TVekSpecialColorEvent FOnSpecialColor;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // a button panel that joins a UI controller and forwards editor operations to an inner editor.
 #pragma once
 
+#include "LumoControlEvents.h"
 #include "LumoUICtrlLink.h"
 #include "LumoUITypes.h"
 #include "VekVersion.h"
@@ -68,7 +69,6 @@ private:
 // The raw key event of a button panel: Key may be changed, or set to 0 to swallow the key.
 using TVekKeyDownEvent =
     std::function<void(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
-using TVekNotifyEvent = std::function<void(QObject* Sender)>;
 
 class TVekCustomBtnPanel : public TVekCustomPanel {
     Q_OBJECT
