@@ -119,6 +119,7 @@ void TAboutForm::CreateCreditsPage() {
     CreditsTitle->move(std::max(5, 484 - CreditsTitle->width()), Row(0));
     const char* const Thanks[] = {
         "Qt: the windows, widgets and accessibility",
+        "GMP and MPFR: exact decimals and correctly rounded conversions",
         "The GNU Compiler Collection and Clang: the compilers",
         "CMake and Ninja: the build",
         "GoogleTest and Google Benchmark: the tests and timings",
@@ -126,6 +127,10 @@ void TAboutForm::CreateCreditsPage() {
     double Line = 1.5;
     for (const char* Thank : Thanks)
         NewLabel(Credits, Thank, 5, Row(Line++));
+    NewDocumentLink(Credits, "VekCalc is free software under the MIT licence (LICENSE)", 5,
+                    Row(Line + 0.5), FPlaces, "LICENSE");
+    NewDocumentLink(Credits, "The licences of the libraries it uses (THIRD-PARTY.md)", 5,
+                    Row(Line + 1.5), FPlaces, "THIRD-PARTY.md");
 }
 
 void TAboutForm::FormCreate() {

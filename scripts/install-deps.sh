@@ -6,7 +6,8 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev
           libgl-dev fonts-dejavu-core locales libedit-dev
           appstream desktop-file-utils groff-base libgmp-dev libmpfr-dev
-          xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+          xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+          file lintian)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,4 +19,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j"$(nproc)"
+ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j"$(nproc)" -LE package

@@ -11,4 +11,5 @@ for Locale in de_DE fr_FR; do
         localedef -i "$Locale" -f UTF-8 "build/locales/$Locale.UTF-8" 2>/dev/null || true
 done
 export LOCPATH="$PWD/build/locales"
-ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)"
+# The package test builds a release of its own; CI runs it after these (ctest -L package).
+ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)" -LE package

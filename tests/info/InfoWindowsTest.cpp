@@ -107,6 +107,15 @@ TEST(AboutFormTest, OpensOnTheAboutPageWithVersionAndFolder) {
     EXPECT_EQ(Form.PC->tabText(2), "Credits");
 }
 
+// The licence and the third-party notices travel with the program and open from the Credits.
+TEST(AboutFormTest, CreditsLinkTheLicenceAndTheThirdPartyNotices) {
+    TAboutForm Form(nullptr, BuiltPlaces());
+    QStringList Targets;
+    for (const TVekUrlLabel* Link : Form.Credits->findChildren<TVekUrlLabel*>())
+        Targets << QFileInfo(Link->URL()).fileName();
+    EXPECT_EQ(Targets, (QStringList{"LICENSE", "THIRD-PARTY.md"}));
+}
+
 TEST(AboutFormTest, WidthFollowsTheConfigurationFolder) {
     TAboutForm Short(nullptr, BuiltPlaces("/c/"));
     const QString LongFolder = "/home/" + QString(120, 'x') + "/.config/VekCalc/";

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the .deb with scripts/package.sh, checks what it holds, unpacks it into a temporary
+# folder and runs and validates what was unpacked. Nothing is installed on the system.
+# Usage: package-test.sh <program version>
+set -euo pipefail
+Version=$1
+Root=$(cd "$(dirname "$0")/../.." && pwd)
+Arch=$(dpkg --print-architecture)
+Deb="$Root/build/vekcalc_${Version}_${Arch}.deb"
+
+rm -f "$Deb"
+bash "$Root/scripts/package.sh"
+[ -f "$Deb" ] || { echo "no package at $Deb"; exit 1; }
+
+Failed=0
+fail() { echo "FAIL: $*"; Failed=1; }
+
+Listing=$(dpkg-deb -c "$Deb" | awk '{print $NF}')
+Expected=(
+    ./usr/bin/vekcalc
+    ./usr/bin/vekcalc-keys
+    ./usr/share/applications/vekcalc.desktop
+    ./usr/share/metainfo/com.vekconsultancy.vekcalc.metainfo.xml
+    ./usr/share/man/man1/vekcalc.1.gz
+    ./usr/share/man/man1/vekcalc-keys.1.gz
+    ./usr/share/doc/vekcalc/copyright
+    ./usr/share/doc/vekcalc/LICENSE
+    ./usr/share/doc/vekcalc/THIRD-PARTY.md
+    ./usr/share/doc/vekcalc/Readme.txt
+    ./usr/share/doc/vekcalc/whatsnew.txt
+    ./usr/share/icons/hicolor/scalable/apps/vekcalc.svg
+)
+for Size in 16 24 32 48 64 128 256; do
+    Expected+=("./usr/share/icons/hicolor/${Size}x${Size}/apps/vekcalc.png")
+done
+for File in "${Expected[@]}"; do
+    grep -qxF "$File" <<<"$Listing" || fail "the package lacks $File"
+done
+# Dependencies are found from the linked libraries, so the Qt and GMP packages are named.
+Depends=$(dpkg-deb -f "$Deb" Depends)
+for Library in libqt6widgets6 libgmp10 libmpfr6; do
+    grep -q "$Library" <<<"$Depends" || fail "Depends lacks $Library: $Depends"
+done
+
+Unpacked=$(mktemp -d)
+trap 'rm -rf "$Unpacked"' EXIT
+dpkg-deb -x "$Deb" "$Unpacked"
+for Program in vekcalc-keys vekcalc; do
+    Shown=$(QT_QPA_PLATFORM=offscreen "$Unpacked/usr/bin/$Program" --version) ||
+        fail "$Program --version failed"
+    grep -qF "$Version" <<<"$Shown" || fail "$Program --version shows '$Shown', not $Version"
+done
+desktop-file-validate "$Unpacked/usr/share/applications/vekcalc.desktop" ||
+    fail "the desktop file does not validate"
+appstreamcli validate --no-net "$Unpacked/usr/share/metainfo/com.vekconsultancy.vekcalc.metainfo.xml" ||
+    fail "the metainfo does not validate"
+lintian --fail-on error --no-tag-display-limit "$Deb" || fail "lintian reports errors"
+
+[ "$Failed" -eq 0 ] && echo "package $Deb checked"
+exit "$Failed"
