@@ -1,11 +1,11 @@
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include "LocalSocket.h"
 #include "TextFiles.h"
 #include "XdgFolders.h"
 
@@ -19,10 +19,10 @@ Q_LOGGING_CATEGORY(InstanceLog, "vekcalc.instance", QtWarningMsg)
 
 namespace {
 
-const QByteArray ShowRequest = "show\n";
-const QByteArray ShownReply = "ok\n";
+const std::string ShowRequest = "show\n";
+const std::string ShownReply = "ok\n";
 // A running program answers at once; a busy one gets a little time.
-constexpr int ConnectTimeoutMs = 1000;
+constexpr int SendTimeoutMs = 1000;
 constexpr int ReplyTimeoutMs = 3000;
 // Two launches at once: the second waits for the first to be listening.
 constexpr int LockTimeoutMs = 5000;
@@ -54,10 +54,20 @@ QString ServerNameFor(const QString& Scope) {
 
 } // namespace
 
+// A launch that connected: what it sent so far, read whenever the event loop sees more.
+struct SingleInstance::Caller {
+    UniqueFd Socket;
+    std::string Received;
+    std::unique_ptr<QSocketNotifier> Readable;
+};
+
 SingleInstance::SingleInstance(const QString& Scope, QObject* Parent)
     : QObject(Parent), FServerName(ServerNameFor(Scope)) {}
 
-SingleInstance::~SingleInstance() = default;
+// The socket file goes with the process, as after Release.
+SingleInstance::~SingleInstance() {
+    Release();
+}
 
 SingleInstance::Role SingleInstance::Claim(bool Separate) {
     if (FServerName.isEmpty()) return Role::Separate;
@@ -66,15 +76,14 @@ SingleInstance::Role SingleInstance::Claim(bool Separate) {
     if (!Lock.tryLock(LockTimeoutMs))
         qCWarning(InstanceLog) << "going on without the launch lock" << Lock.error();
 
-    QLocalSocket Running;
-    Running.connectToServer(FServerName);
-    if (!Running.waitForConnected(ConnectTimeoutMs))
-        return Listen() ? Role::Primary : Role::Separate;
+    const UniqueFd Running = ConnectTo(FServerName.toStdString());
+    if (!Running.Valid()) return Listen() ? Role::Primary : Role::Separate;
     if (Separate) {
         qCInfo(InstanceLog) << "another instance runs; opening a separate window";
         return Role::Separate;
     }
-    if (AskToShow(Running)) {
+    if (SendAll(Running.Get(), ShowRequest, SendTimeoutMs) &&
+        ReceiveLine(Running.Get(), ShownReply.size(), ReplyTimeoutMs) == ShownReply) {
         qCInfo(InstanceLog) << "handed over to the running instance";
         return Role::HandedOver;
     }
@@ -82,61 +91,64 @@ SingleInstance::Role SingleInstance::Claim(bool Separate) {
     return Role::Separate;
 }
 
-bool SingleInstance::AskToShow(QLocalSocket& Running) {
-    Running.write(ShowRequest);
-    if (!Running.waitForBytesWritten(ConnectTimeoutMs)) return false;
-    QByteArray Reply;
-    while (!Reply.contains('\n') && Running.waitForReadyRead(ReplyTimeoutMs))
-        Reply += Running.readAll();
-    return Reply == ShownReply;
-}
-
 bool SingleInstance::Listen() {
-    // Nobody answered, so a socket file there is stale: left by a crash.
-    QLocalServer::removeServer(FServerName);
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!FServer->listen(FServerName)) {
-        qCWarning(InstanceLog) << "cannot listen on" << FServerName << FServer->errorString();
-        delete FServer;
-        FServer = nullptr;
+    // Nobody answered, so a socket file there is stale: left by a crash. ListenAt replaces it.
+    std::string Error;
+    UniqueFd Socket = ListenAt(FServerName.toStdString(), Error);
+    if (!Socket.Valid()) {
+        qCWarning(InstanceLog) << "cannot listen on" << FServerName << Error.c_str();
         return false;
     }
-    connect(FServer, &QLocalServer::newConnection, this, [this] { AcceptConnections(); });
+    FListening = std::move(Socket);
+    FAcceptable = std::make_unique<QSocketNotifier>(FListening.Get(), QSocketNotifier::Read);
+    connect(FAcceptable.get(), &QSocketNotifier::activated, this, [this] { AcceptCallers(); });
     qCInfo(InstanceLog) << "listening on" << FServerName;
     return true;
 }
 
 void SingleInstance::Release() {
-    if (FServer == nullptr) return;
-    // Closing removes the socket file too.
-    FServer->close();
-    delete FServer;
-    FServer = nullptr;
+    if (!FListening.Valid()) return;
+    FAcceptable.reset();
+    FCallers.clear();
+    FListening.Reset();
+    ::unlink(FServerName.toLocal8Bit().constData());
     qCInfo(InstanceLog) << "no longer taking launches";
 }
 
-void SingleInstance::AcceptConnections() {
-    while (QLocalSocket* Socket = FServer->nextPendingConnection()) {
-        connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
-        // A launch that only looks for a running instance connects and leaves without a word.
-        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] {
-            if (!Socket->canReadLine()) {
-                // Nothing sensible is longer than the request.
-                if (Socket->bytesAvailable() > ShowRequest.size()) Socket->abort();
-                return;
-            }
-            const QByteArray Request = Socket->readLine();
-            if (Request != ShowRequest) {
-                Socket->abort();
-                return;
-            }
-            Socket->write(ShownReply);
-            Socket->flush();
-            qCInfo(InstanceLog) << "another launch asked for the window";
-            emit ActivationRequested();
-        });
+void SingleInstance::AcceptCallers() {
+    for (UniqueFd Socket = AcceptNext(FListening.Get()); Socket.Valid();
+         Socket = AcceptNext(FListening.Get())) {
+        auto Call = std::make_unique<Caller>();
+        Call->Readable = std::make_unique<QSocketNotifier>(Socket.Get(), QSocketNotifier::Read);
+        Call->Socket = std::move(Socket);
+        Caller* Raw = Call.get();
+        connect(Call->Readable.get(), &QSocketNotifier::activated, this,
+                [this, Raw] { Answer(Raw); });
+        FCallers.push_back(std::move(Call));
     }
+}
+
+// A launch that only looks for a running instance connects and leaves without a word; one that
+// asks to be shown gets its answer; anything else is cut off.
+void SingleInstance::Answer(Caller* Call) {
+    const bool Open = ReceiveAvailable(Call->Socket.Get(), Call->Received);
+    const bool Complete = Call->Received.find('\n') != std::string::npos;
+    // Nothing sensible is longer than the request.
+    if (Open && !Complete && Call->Received.size() <= ShowRequest.size()) return;
+    if (Call->Received == ShowRequest) {
+        SendAll(Call->Socket.Get(), ShownReply, SendTimeoutMs);
+        qCInfo(InstanceLog) << "another launch asked for the window";
+    }
+    const bool Asked = Call->Received == ShowRequest;
+    // Done with this caller; its notifier goes later, as it is the one calling now.
+    for (auto It = FCallers.begin(); It != FCallers.end(); ++It) {
+        if (It->get() != Call) continue;
+        It->get()->Readable->setEnabled(false);
+        It->get()->Readable.release()->deleteLater();
+        FCallers.erase(It);
+        break;
+    }
+    if (Asked) emit ActivationRequested();
 }
 
 } // namespace platform

@@ -1,14 +1,18 @@
 // One running program per user and configuration folder. A later launch finds the running one
-// through a local socket in the user's runtime folder, asks it to show its window and ends; a
-// socket left behind by a crash is cleared by the next launch.
+// through a Unix-domain socket in the user's runtime folder, asks it to show its window and
+// ends; a socket left behind by a crash is cleared by the next launch.
 #pragma once
+
+#include "LocalSocket.h"
 
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -52,12 +56,16 @@ signals:
     void ActivationRequested();
 
 private:
-    static bool AskToShow(QLocalSocket& Running);
+    struct Caller;
+
     bool Listen();
-    void AcceptConnections();
+    void AcceptCallers();
+    void Answer(Caller* Call);
 
     QString FServerName;
-    QLocalServer* FServer = nullptr;
+    UniqueFd FListening;
+    std::unique_ptr<QSocketNotifier> FAcceptable;
+    std::vector<std::unique_ptr<Caller>> FCallers;
 };
 
 } // namespace platform

@@ -117,6 +117,11 @@ TEST_F(LaunchTest, SocketLeftByACrashDoesNotStopTheNextStart) {
     const QRegularExpressionMatch Socket =
         QRegularExpression(Listening + " \"(.*)\"").match(Crashed->Log());
     ASSERT_TRUE(Socket.hasMatch()) << Crashed->Log().toStdString();
+    // Only its user can connect.
+    struct stat Info {};
+    ASSERT_EQ(stat(Socket.captured(1).toLocal8Bit().constData(), &Info), 0);
+    EXPECT_TRUE(S_ISSOCK(Info.st_mode));
+    EXPECT_EQ(Info.st_mode & 0777, 0600u);
     Crashed->Crash();
     ASSERT_TRUE(QFileInfo::exists(Socket.captured(1))) << "a crash leaves the socket behind";
 
