@@ -3,7 +3,6 @@
 #include "LumoMessages.h"
 #include "PaperTrailList.h"
 #include "TapeFile.h"
-#include "TapePrinter.h"
 #include "XdgFolders.h"
 
 #include <QAction>
@@ -12,10 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace vekcalc {
@@ -48,28 +43,6 @@ TScope AskScopeWithBox(QWidget* Parent, int Selected) {
     return TScope::Cancel;
 }
 
-bool AskPrintWithDialog(QWidget* Parent, QPrinter& Printer, bool OfferSelection) {
-    QPrintDialog Dialog(&Printer, Parent);
-    Dialog.setWindowTitle(QStringLiteral("Print Paper Trail"));
-    Dialog.setOption(QAbstractPrintDialog::PrintSelection, OfferSelection);
-    return Dialog.exec() == QDialog::Accepted;
-}
-
-void PreviewWithDialog(QWidget* Parent, QPrinter& Printer,
-                       const std::function<void(QPrinter&)>& Paint) {
-    QPrintPreviewDialog Dialog(&Printer, Parent);
-    Dialog.setWindowTitle(QStringLiteral("Print Preview"));
-    QObject::connect(&Dialog, &QPrintPreviewDialog::paintRequested, &Dialog,
-                     [&Paint](QPrinter* Target) { Paint(*Target); });
-    Dialog.exec();
-}
-
-// Margins every desk printer reaches; the user can change them in the dialog.
-void SetUpPrinter(QPrinter& Printer) {
-    Printer.setDocName(QStringLiteral("VekCalc paper trail"));
-    Printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-}
-
 QAction* MakeAction(QObject* Owner, const char* Name, const QString& Caption,
                     const QKeySequence& Shortcut = QKeySequence()) {
     auto* Action = new QAction(Caption, Owner);
@@ -87,7 +60,7 @@ TPaperTape::TPaperTape(TPaperTrailList& List, QWidget* Window)
       FPrintAction(MakeAction(this, "PrintPaper1", QStringLiteral("&Print Paper Trail..."),
                               QKeySequence(Qt::CTRL | Qt::Key_P))),
       FPreviewAction(MakeAction(this, "PrintPreview1", QStringLiteral("Print Pre&view..."))),
-      FDialogs{AskSaveNameWithDialog, AskScopeWithBox, AskPrintWithDialog, PreviewWithDialog},
+      FDialogs{{}, AskSaveNameWithDialog, AskScopeWithBox},
       FClock([] { return QDateTime::currentDateTime(); }) {
     connect(FSaveAction, &QAction::triggered, this, [this] { Save(); });
     connect(FPrintAction, &QAction::triggered, this, [this] { Print(); });
@@ -134,33 +107,46 @@ void TPaperTape::Save() {
     if (!SaveTapeFile(Path, Lines, Error)) lumo::ShowErrorMessage(Error);
 }
 
+const TPrintModule* TPaperTape::Printing() {
+    QString Error;
+    const TPrintModule* Module = LoadPrintModule(Error);
+    if (!Module)
+        lumo::ShowErrorMessage(
+            QStringLiteral("Printing is not available: its module could not be loaded (%1).")
+                .arg(Error));
+    return Module;
+}
+
+TPrintRequest TPaperTape::Request(QStringList Lines, QStringList Selected) const {
+    TPrintRequest Job;
+    Job.Parent = FWindow;
+    Job.Lines = std::move(Lines);
+    Job.Selected = std::move(Selected);
+    Job.Font = FList.font();
+    Job.Printed = FClock();
+    Job.Dialogs = &FDialogs;
+    Job.Failed = [](const QString& Target) {
+        lumo::ShowErrorMessage(
+            Target.isEmpty()
+                ? QStringLiteral("The paper trail could not be printed.")
+                : QStringLiteral("The paper trail could not be printed to \"%1\".").arg(Target));
+    };
+    return Job;
+}
+
 void TPaperTape::Print() {
+    const TPrintModule* Module = Printing();
+    if (!Module) return;
     const QStringList Selected = FList.SelectedWrittenLines();
-    const bool OfferSelection = Selected.size() >= 2;
-    QPrinter Printer(QPrinter::HighResolution);
-    SetUpPrinter(Printer);
-    if (OfferSelection) Printer.setPrintRange(QPrinter::Selection);
-    if (!FDialogs.AskPrint(FWindow, Printer, OfferSelection)) return;
-    const bool OnlySelected = OfferSelection && Printer.printRange() == QPrinter::Selection;
-    PrintLines(Printer, OnlySelected ? Selected : FList.WrittenLines());
+    Module->Print(Request(FList.WrittenLines(), Selected.size() >= 2 ? Selected : QStringList()));
 }
 
 void TPaperTape::PrintPreview() {
     QStringList Lines;
     if (!ChooseLines(Lines)) return;
-    QPrinter Printer(QPrinter::HighResolution);
-    SetUpPrinter(Printer);
-    FDialogs.Preview(FWindow, Printer, [&](QPrinter& Target) { PrintLines(Target, Lines); });
-}
-
-void TPaperTape::PrintLines(QPrinter& Printer, const QStringList& Lines) {
-    TTapePrinter Tape(Lines, FList.font(), FClock());
-    if (Tape.Print(Printer)) return;
-    const QString Target = Printer.outputFileName();
-    lumo::ShowErrorMessage(
-        Target.isEmpty()
-            ? QStringLiteral("The paper trail could not be printed.")
-            : QStringLiteral("The paper trail could not be printed to \"%1\".").arg(Target));
+    const TPrintModule* Module = Printing();
+    if (!Module) return;
+    Module->Preview(Request(Lines, {}));
 }
 
 } // namespace vekcalc

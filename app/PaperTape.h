@@ -1,6 +1,7 @@
 // Saving and printing the paper trail: the menu items that do it (save as, print, print
 // preview), the dialogs they ask through, and the folder the tape was last saved to. The
-// dialogs sit behind replaceable functions so that tests answer them without a modal loop.
+// dialogs sit behind replaceable functions so that tests answer them without a modal loop;
+// printing itself is done by the printing module, loaded on the first print.
 #pragma once
 
 #include <QDateTime>
@@ -8,10 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "PrintModule.h"
+
 #include <functional>
 
 class QAction;
-class QPrinter;
 class QWidget;
 
 namespace vekcalc {
@@ -23,18 +25,12 @@ public:
     // What to save or print when several lines are selected.
     enum class TScope { Cancel, Whole, Selection };
 
-    struct TDialogs {
+    // The print dialogs (empty: the platform's, from the printing module) and the save ones.
+    struct TDialogs : TPrintDialogs {
         // The file to save to, starting from the suggested path; empty when cancelled.
         std::function<QString(QWidget* Parent, const QString& Suggested)> AskSaveName;
         // The whole tape or only the Selected selected lines, before saving or previewing.
         std::function<TScope(QWidget* Parent, int Selected)> AskScope;
-        // The print dialog for Printer; true to print. With OfferSelection the dialog offers the
-        // selected lines as its print range (QPrinter::Selection).
-        std::function<bool(QWidget* Parent, QPrinter& Printer, bool OfferSelection)> AskPrint;
-        // Shows the pages Paint puts on a printer in a print preview of Printer.
-        std::function<void(QWidget* Parent, QPrinter& Printer,
-                           const std::function<void(QPrinter&)>& Paint)>
-            Preview;
     };
 
     TPaperTape(TPaperTrailList& List, QWidget* Window);
@@ -61,7 +57,10 @@ private:
     // The lines to save or preview: the whole tape, or the selected lines when two or more are
     // selected and the user asks for them. False when the user cancelled.
     bool ChooseLines(QStringList& Lines);
-    void PrintLines(QPrinter& Printer, const QStringList& Lines);
+    // What the printing module is asked to print, and how a failure is shown.
+    TPrintRequest Request(QStringList Lines, QStringList Selected) const;
+    // The printing module; nullptr, after telling the user why, when it cannot be loaded.
+    static const TPrintModule* Printing();
 
     TPaperTrailList& FList;
     QWidget* FWindow;

@@ -1,8 +1,10 @@
 #include "VekCalcData.h"
 
+#include "DefaultPrinter.h"
 #include "LumoColorSets.h"
 #include "LumoControllerStyle.h"
 #include "LumoSystem.h"
+#include "PrintModule.h"
 #include "TextFiles.h"
 #include "UserRegistry.h"
 #include "XdgFolders.h"
@@ -51,6 +53,12 @@ TVekCalcDM::TVekCalcDM() {
     StoreCtrl.SetRegSection("Properties");
     DataModuleCreate();
     RunningModule = this;
+    // The printer's fonts are listed through the printing module, loaded only when they are.
+    platform::SetDefaultPrinterSource([] {
+        QString Error;
+        const TPrintModule* Printing = LoadPrintModule(Error);
+        return Printing ? Printing->DefaultPrinterName() : QString();
+    });
 }
 
 TVekCalcDM::~TVekCalcDM() {

@@ -12,7 +12,7 @@ CxxFlags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -W
 LinkFlags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
       -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$CxxFlags" \
-      -DCMAKE_EXE_LINKER_FLAGS="$LinkFlags" >/dev/null
+      -DCMAKE_EXE_LINKER_FLAGS="$LinkFlags" -DCMAKE_SHARED_LINKER_FLAGS="$LinkFlags" >/dev/null
 cmake --build build-package -j"$(nproc)"
 rm -f build-package/vekcalc_*.deb
 (cd build-package && cpack -G DEB >/dev/null)

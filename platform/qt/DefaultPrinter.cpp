@@ -1,18 +1,21 @@
 #include "DefaultPrinter.h"
 
-#include <QPrinterInfo>
-
 namespace platform {
 
 namespace {
 
+std::function<QString()> NameSource;
 std::optional<QString> NameOverride;
 
 } // namespace
 
 QString DefaultPrinterName() {
     if (NameOverride) return *NameOverride;
-    return QPrinterInfo::defaultPrinterName();
+    return NameSource ? NameSource() : QString();
+}
+
+void SetDefaultPrinterSource(std::function<QString()> Source) {
+    NameSource = std::move(Source);
 }
 
 void OverrideDefaultPrinterName(std::optional<QString> Name) {

@@ -4,6 +4,7 @@
 #include "PaperTape.h"
 #include "CalcWindowFixture.h"
 #include "PaperTrailModel.h"
+#include "PrintModule.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -283,6 +284,28 @@ TEST_F(PaperTapeTest, PreviewShowsTheTapeInThePrintPreviewDialog) {
     Form->MenuItem("PrintPreview1")->trigger();
     EXPECT_EQ(Pages, 1);
     EXPECT_EQ(Messages, Lines());
+}
+
+// Printing is a module loaded on the first print; without it both menu items say why, and the
+// window goes on.
+TEST_F(PaperTapeTest, WithoutThePrintingModuleThePrintItemsSaySo) {
+    vekcalc::OverridePrintModuleFile(QString::fromStdString(Home.Path() + "/missing.so"));
+    Type("1+2=");
+    for (const char* Item : {"PrintPaper1", "PrintPreview1"}) {
+        SCOPED_TRACE(Item);
+        Messages.clear();
+        Form->MenuItem(Item)->trigger();
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("error: Printing is not available: its module could not be "
+                                    "loaded (",
+                                    0),
+                  0u)
+            << Messages[0];
+    }
+    EXPECT_TRUE(PrintOffers.empty());
+    vekcalc::OverridePrintModuleFile(std::nullopt);
+    Form->MenuItem("PrintPaper1")->trigger();
+    EXPECT_EQ(PrintOffers.size(), 1u);
 }
 
 } // namespace

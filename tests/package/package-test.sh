@@ -29,6 +29,7 @@ Expected=(
     ./usr/share/doc/vekcalc/Readme.txt
     ./usr/share/doc/vekcalc/whatsnew.txt
     ./usr/share/icons/hicolor/scalable/apps/vekcalc.svg
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vekcalc/libvekcalc-print.so"
 )
 for Size in 16 24 32 48 64 128 256; do
     Expected+=("./usr/share/icons/hicolor/${Size}x${Size}/apps/vekcalc.png")
