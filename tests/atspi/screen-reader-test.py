@@ -164,18 +164,30 @@ def selected_names(node):
             for row in Atspi.Table.get_selected_rows(node)]
 
 
-def open_options(calc):
-    """Opens the options dialog from the keyboard: Alt+O opens the options menu (a popup, which
-    is not in the tree to wait for), Enter its first item; tried again if the keys came too
-    early."""
+def shown_window(calc, title, timeout=TIMEOUT):
+    """The program's window whose title starts with title, once it shows."""
+    return wait_for(f'window "{title}"', lambda: next(
+        (node for node in children(calc.app) if node.get_name().startswith(title)
+         and node.get_state_set().contains(Atspi.StateType.SHOWING)), None), timeout)
+
+
+def open_from_menu(calc, menu, item, title):
+    """Opens a window from the keyboard: Alt+menu opens one of the window's menus (a popup,
+    which is not in the tree to wait for), item picks its entry; tried again if the keys came
+    too early. Returns the window, found by the start of its title."""
     for _ in range(3):
-        type_keys(ord("o"), alt=True)
-        type_keys(0xFF0D)
+        type_keys(ord(menu), alt=True)
+        type_keys(item)
         try:
-            return find(calc.app, "dialog", "VekCalc Options", timeout=5)
+            return shown_window(calc, title, timeout=5)
         except AssertionError:
             type_keys(0xFF1B)  # Escape, in case the menu opened late
-    raise AssertionError("the options dialog does not open on Alt+O, Enter")
+    raise AssertionError(f"{title} does not open on Alt+{menu.upper()}")
+
+
+def open_options(calc):
+    """The options dialog: Alt+O, then Enter on its first item."""
+    return open_from_menu(calc, "o", 0xFF0D, "VekCalc Options")
 
 
 class Program:
@@ -293,6 +305,41 @@ class CalculatorTest(unittest.TestCase):
             self.assertEqual(display.get_description(), "Division by Zero")
             wait_for("the reason told to the reader", reason_told)
             listener.deregister("object:property-change:accessible-description")
+
+
+    def test_credits_links_and_print_dialog_from_the_keyboard(self):
+        with Program(PROGRAMS.calculator) as calc:
+            frame = wait_for("the calculator's frame", lambda: next(
+                (node for node in children(calc.app) if node.get_role_name() == "frame"), None))
+
+            def calculator_has_the_keyboard():
+                return frame.get_state_set().contains(Atspi.StateType.ACTIVE)
+
+            wait_for("calculator window with the keyboard", calculator_has_the_keyboard)
+            # Info > About from the keyboard, then its Credits page.
+            about = open_from_menu(calc, "i", ord("a"), "Info About VekCalc")
+            control = 1 << 2
+            Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.LOCKMODIFIERS)
+            type_keys(0xFF09, 0xFF09)  # Ctrl+Tab twice: the third page
+            Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+            credits = ["VekCalc is free software under the MIT licence (LICENSE)",
+                       "The licences of the libraries it uses (THIRD-PARTY.md)"]
+            wait_for("the Credits page's links", lambda: [
+                link.get_name() for link in descendants(about, "link")
+                if link.get_state_set().contains(Atspi.StateType.SHOWING)] == credits)
+            type_keys(0xFF1B)  # Escape
+            wait_for("the keyboard back in the calculator", calculator_has_the_keyboard)
+
+            # Ctrl+P loads the printing module and opens its dialog; Escape gives the keyboard
+            # back, and typed keys reach the calculator again.
+            Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.LOCKMODIFIERS)
+            type_keys(ord("p"))
+            Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+            shown_window(calc, "Print Paper Trail")
+            type_keys(0xFF1B)
+            wait_for("the keyboard back after printing", calculator_has_the_keyboard)
+            type_keys(ord("7"), 0xFF0D)  # 7 Enter
+            find(calc.app, "label", "Current Value 7.00")
 
 
 class GalleryTest(unittest.TestCase):
