@@ -20,21 +20,12 @@
 using namespace std::string_literals;
 using platform::IniText;
 using storetest::FolderEntries;
+using storetest::ModeOf;
 using storetest::ReadFile;
 using storetest::ScopedEnv;
 using storetest::ScopedFileSizeLimit;
 using storetest::ScratchFolder;
 using storetest::WriteFile;
-
-namespace {
-
-mode_t FileMode(const std::string& Path) {
-    struct stat Info {};
-    stat(Path.c_str(), &Info);
-    return Info.st_mode & 0777;
-}
-
-} // namespace
 
 // --- files ---
 
@@ -58,11 +49,11 @@ TEST_F(IniFileTest, AtomicWriteKeepsPermissionsAndLinks) {
     const std::string New = Dir / "new.ini";
     ASSERT_TRUE(platform::WriteTextFileAtomically(New, "[A]\nX=1\n", Error)) << Error;
     EXPECT_EQ(ReadFile(New), "[A]\nX=1\n");
-    EXPECT_EQ(FileMode(New), 0600u); // settings may be personal
+    EXPECT_EQ(ModeOf(New), 0600u); // settings may be personal
 
     chmod(New.c_str(), 0644);
     ASSERT_TRUE(platform::WriteTextFileAtomically(New, "[A]\nX=2\n", Error)) << Error;
-    EXPECT_EQ(FileMode(New), 0644u);
+    EXPECT_EQ(ModeOf(New), 0644u);
 
     std::filesystem::create_symlink(New, Dir / "link.ini");
     ASSERT_TRUE(platform::WriteTextFileAtomically(Dir / "link.ini", "[A]\nX=3\n", Error));

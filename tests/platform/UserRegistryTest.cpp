@@ -7,22 +7,12 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
+using storetest::ModeOf;
 using storetest::ReadFile;
 using storetest::ScopedEnv;
 using storetest::ScratchFolder;
 using storetest::WriteFile;
-
-namespace {
-
-mode_t FileMode(const std::string& Path) {
-    struct stat Info {};
-    stat(Path.c_str(), &Info);
-    return Info.st_mode & 0777;
-}
-
-} // namespace
 
 class UserRegistryTest : public ::testing::Test {
 protected:
@@ -42,7 +32,7 @@ TEST_F(UserRegistryTest, CurrentUserKeysPersistAcrossObjects) {
         ASSERT_TRUE(Reg.CreateKey("\\Software\\Vek Consultancy\\")) << Reg.LastError();
         ASSERT_TRUE(Reg.WriteValue("Software\\Vek Consultancy\\Defaults", "Paper Visible", "1"));
     }
-    EXPECT_EQ(FileMode(HiveFile), 0600u);
+    EXPECT_EQ(ModeOf(HiveFile), 0600u);
     EXPECT_EQ(ReadFile(HiveFile), "[Software\\Vek Consultancy]\n"
                                   "\n"
                                   "[Software\\Vek Consultancy\\Defaults]\n"
