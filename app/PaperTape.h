@@ -4,12 +4,12 @@
 // printing itself is done by the printing module, loaded on the first print.
 #pragma once
 
+#include "PrintModule.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include "PrintModule.h"
 
 #include <functional>
 
