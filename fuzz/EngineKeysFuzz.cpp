@@ -1,7 +1,8 @@
 // Feeds arbitrary key sequences to a fresh engine. The first byte picks the regional separators;
 // every following byte picks one engine operation, and operations that take an argument read it
 // from the bytes after their own. The engine must survive anything: the only failures allowed to
-// leave it are the overflow of the unguarded memory addition and unary percent.
+// leave it are the overflow of the unguarded memory addition and unary percent, and the refusal
+// of a "valuetext:" key without a number.
 #include "IVekCalcEngine.h"
 #include "KeyScript.h"
 #include "LumoConvert.h"
@@ -107,10 +108,14 @@ void FeedKeyLine(IVekCalcEngine& Engine, const std::string& Line) {
         if (!vekcalc::ParseKeyToken(Token, Actions)) continue;
         const bool MayOverflow = Token == "M+" || Token == "M-" || Token == "%";
         for (auto& Action : Actions) {
-            if (MayOverflow)
-                AllowOverflow([&] { Action(Engine); });
-            else
-                Action(Engine);
+            try {
+                if (MayOverflow)
+                    AllowOverflow([&] { Action(Engine); });
+                else
+                    Action(Engine);
+            } catch (const vekcalc::ENoNumberInText&) {
+                // A "valuetext:" without a number, refused before the engine sees it.
+            }
         }
     }
 }

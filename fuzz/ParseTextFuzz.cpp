@@ -3,6 +3,8 @@
 // for the formatters, byte 1 holds option bits, the rest is the text.
 #include "LumoConvert.h"
 #include "LumoErrors.h"
+#include "LumoNumberText.h"
+#include "LumoPastedNumber.h"
 
 #include <cmath>
 #include <cstddef>
@@ -112,6 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         (void)lumo::ParseDoubleTextDef(Text, 1.5);
     } catch (const lumo::EConvertError&) {
         Check(lumo::RaiseParseErrors);
+    }
+    // A pasted text gives no number or one the strict converter reads (perhaps beyond the range).
+    if (const auto Pasted =
+            lumo::PastedNumberText(Text, lumo::DecimalSeparator, lumo::ThousandSeparator)) {
+        try {
+            (void)lumo::TextToFloat(*Pasted);
+        } catch (const lumo::EConvertRangeError&) {
+        } catch (const lumo::EConvertError&) {
+            std::abort();
+        }
     }
     (void)lumo::ParseIntText(Text);
     (void)lumo::ParseIntTextDef(Text, -3);

@@ -1,10 +1,13 @@
 #include "KeyScript.h"
 
+#include "LumoConvert.h"
+#include "LumoPastedNumber.h"
 #include "VekTypedKeys.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 
 namespace vekcalc {
 
@@ -95,6 +98,15 @@ std::size_t MatchAny(std::string_view Rest, const std::vector<std::string>& Text
     return 0;
 }
 
+// The number Text holds, read as a paste is under the separators in force when the key is fed,
+// as the text the engine reads exactly.
+std::string PastedNumber(const std::string& Text) {
+    std::optional<std::string> Number =
+        lumo::PastedNumberText(Text, lumo::DecimalSeparator, lumo::ThousandSeparator);
+    if (!Number) throw ENoNumberInText();
+    return std::move(*Number);
+}
+
 TKeyAction OpAction(TOp Op) {
     return [Op](IVekCalcEngine& E) { (E.*Op)(); };
 }
@@ -138,7 +150,7 @@ private:
             if (!Rest.starts_with(Prefix)) continue;
             const std::string Arg(Rest.substr(Prefix.size()));
             if (Text)
-                FSink([Arg](IVekCalcEngine& E) { E.EnterValueText(Arg); });
+                FSink([Arg](IVekCalcEngine& E) { E.EnterValueText(PastedNumber(Arg)); });
             else
                 // Read by the engine when fed, as a paste is, so the separators in force then
                 // apply and a decimal stays exact; one beyond the range fails with the overflow.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "IVekCalcEngine.h"
+#include "LumoErrors.h"
 
 #include <functional>
 #include <string>
@@ -14,6 +15,13 @@
 namespace vekcalc {
 
 using TKeyAction = std::function<void(lumo::IVekCalcEngine&)>;
+
+// Escapes the key of a "valuetext:" whose text holds no number: as a paste without one, it
+// leaves the engine as it was, and a script is to fail rather than calculate on.
+class ENoNumberInText : public lumo::EMathError {
+public:
+    ENoNumberInText() : EMathError("No Number in Text") {}
+};
 
 // The characters that type the decimal-point and thousands-separator keys inside a number. The
 // defaults are the keypad's: "." is the point key and "," the separator key, whatever the

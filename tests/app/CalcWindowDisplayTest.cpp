@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 using lumo::TVekPosSpinEdit;
@@ -123,6 +125,15 @@ const PasteCase PasteCases[] = {
     {"(12.50 EUR)", "-12.50"},
     {"1 234.5", "1,234.50"},
     {"1\u00A0234\u202F567.5 ₹", "1,234,567.50"},
+    // Amounts written with a decimal comma read by the text's own marks, whatever the region.
+    {"1 234,50 €", "1,234.50"},
+    {"1.234,50 €", "1,234.50"},
+    {"12,50", "12.50"},
+    {"1,5", "1.50"},
+    {"€ 1.234.567,89", "1,234,567.89"},
+    {"CHF 1'234.50", "1,234.50"},
+    // One mark before three digits: the region's grouping.
+    {"1,234", "1,234.00"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CalcWindowPasteTest, ::testing::ValuesIn(PasteCases),
@@ -134,13 +145,20 @@ TEST_F(CalcWindowTest, PasteReadsMoneyWithTheRegionalSeparators) {
     Clipboard().setText("1.234,5 €");
     Click("PasteBtn");
     EXPECT_EQ(Display(), "1.234,50");
+    // The region decides only one mark before three digits; the text decides the rest.
+    for (const auto& [Text, Shown] : {std::pair{"1.234", "1.234,00"}, std::pair{"1,234", "1,23"},
+                                      std::pair{"$1,234.50", "1.234,50"}}) {
+        Clipboard().setText(Text);
+        Click("PasteBtn");
+        EXPECT_EQ(Display(), Shown) << Text;
+    }
 }
 
 TEST_F(CalcWindowTest, PasteOfTextWithoutANumberKeepsTheValueAndSaysSo) {
     Reset();
     Type("7");
-    const char* const Texts[] = {"42 apples", "abc", "12 abc", "EURO 5",
-                                 "5 EUR EUR", "$",   "(.)",    "12\n34"};
+    const char* const Texts[] = {"42 apples", "abc", "12 abc", "EURO 5",    "5 EUR EUR",
+                                 "$",         "(.)", "12\n34", "13.12.2026"};
     for (const char* Text : Texts) {
         Clipboard().setText(Text);
         Click("PasteBtn");

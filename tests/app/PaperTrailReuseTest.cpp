@@ -12,7 +12,7 @@ namespace {
 // What a line gives the engine: its number as written, without an operator written on its line.
 TEST(TrailLineNumberTest, ReadsTheNumberALineHolds) {
     const std::pair<const char*, std::optional<std::string>> Cases[] = {
-        {"86,251.76", "86,251.76"},
+        {"86,251.76", "86251.76"},
         {"-2.00", "-2.00"},
         {"- 2.00", "2.00"},
         {"= 15.00", "15.00"},

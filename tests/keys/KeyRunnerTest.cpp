@@ -233,6 +233,38 @@ INSTANTIATE_TEST_SUITE_P(
                       GluedCase{{"2.567round:2"}, "2.57\n"}, GluedCase{{"M+3MR"}, "0.00\n"}),
     testsupport::CaseNamer());
 
+// valuetext: reads its text as the window reads a paste: the text's own decimal mark wherever it
+// shows one, the separators in effect where it does not.
+INSTANTIATE_TEST_SUITE_P(
+    PastedValueText, Glued,
+    ::testing::Values(
+        GluedCase{{"valuetext:$12.50"}, "12.50\n"}, GluedCase{{"valuetext:12,50"}, "12.50\n"},
+        GluedCase{{"valuetext:1,5"}, "1.50\n"},
+        GluedCase{{"valuetext:1.234,50\u00A0\u20AC"}, "1,234.50\n"},
+        GluedCase{{"valuetext:\u20AC1.234.567,89"}, "1,234,567.89\n"},
+        GluedCase{{"valuetext:CHF1'234.50"}, "1,234.50\n"},
+        GluedCase{{"valuetext:1,234"}, "1,234.00\n"}, GluedCase{{"valuetext:1.234"}, "1.23\n"},
+        GluedCase{{"--decimal-separator", ",", "--thousand-separator", ".", "valuetext:1,234"},
+                  "1,23\n"},
+        GluedCase{{"--decimal-separator", ",", "--thousand-separator", ".", "valuetext:1.234"},
+                  "1.234,00\n"},
+        GluedCase{{"--decimal-separator", ",", "--thousand-separator", ".", "valuetext:$12.50"},
+                  "12,50\n"}),
+    testsupport::CaseNamer());
+
+// As a paste without a number, valuetext: without one changes nothing and says so; the run
+// fails, and a session goes on with its next line.
+TEST_F(KeyRunnerTest, ValueTextWithoutANumberFails) {
+    const auto R = Run({"--no-equals", "7", "valuetext:abc"});
+    EXPECT_EQ(R.Out, "7\n");
+    EXPECT_EQ(R.Err, "No Number in Text\n");
+    EXPECT_EQ(R.Status, 1);
+    const auto S = Run({}, "5 valuetext:13.12.2026 * 2\nvaluetext:12,5 * 2\n");
+    EXPECT_EQ(S.Out, "10.00\n25.00\n");
+    EXPECT_EQ(S.Err, "No Number in Text\n");
+    EXPECT_EQ(S.Status, 1);
+}
+
 // Everyday sums at the window's settings, each showing the right value: no negative zero, the
 // percent a user means, no typed number dropped, powers and roots to the last digit, exponents
 // without separators, digits rounded from the value, grouping that never cuts.
