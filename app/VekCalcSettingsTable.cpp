@@ -1,6 +1,7 @@
 #include "VekCalcSettingsTable.h"
 
 #include "LumoConvert.h"
+#include "LumoFontList.h"
 #include "LumoStoreCtrl.h"
 #include "VekCalcFontSizes.h"
 #include "VekCalcScale.h"
@@ -107,10 +108,14 @@ TVekSettingRow Float(const char* Key, Extended O::*Member, std::string O::*Text,
             }};
 }
 
-TVekSettingRow Text(const char* Key, QString O::*Member, TDefault<QString> Default) {
+// A face name is written as text; one that cannot name a face (see IsFaceName) reads as the
+// default, which is then what gets written back.
+TVekSettingRow FaceName(const char* Key, QString O::*Member, TDefault<QString> Default) {
     return {Key, TVekSettingType::Text,
             [=](TVekStoreCtrl& Store, O& V) {
-                V.*Member = ToQ(Store.ReadString(Key, FromQ(Default.Of(V, Member))));
+                const QString Fallback = Default.Of(V, Member);
+                const QString Stored = ToQ(Store.ReadString(Key, FromQ(Fallback)));
+                V.*Member = IsFaceName(Stored) ? Stored : Fallback;
             },
             [=](TVekStoreCtrl& Store, const O& V) { Store.WriteString(Key, FromQ(V.*Member)); }};
 }
@@ -141,12 +146,12 @@ const std::vector<TVekSettingRow>& SettingsTable() {
         Colour("Button2FontColour", &O::Button2FontColour, clWindowText),
         Colour("Button3Colour", &O::Button3Colour, cl3DLight),
         Colour("Button3FontColour", &O::Button3FontColour, clWindowText),
-        Text("DispFont", &O::DispFont, "Arial"),
+        FaceName("DispFont", &O::DispFont, "Arial"),
         Integer("DispFontSize", &O::DispFontSize, 10, FontSizes),
         Colour("PaperColour", &O::PaperColour, clInfoBk),
         Colour("PaperFontColour", &O::PaperFontColour, clInfoText),
         // The paper follows the display font unless given one of its own.
-        Text("PaperFont", &O::PaperFont, [](const O& V) { return V.DispFont; }),
+        FaceName("PaperFont", &O::PaperFont, [](const O& V) { return V.DispFont; }),
         Integer(
             "PaperFontSize", &O::PaperFontSize,
             [](const O& V) { return std::max(V.DispFontSize - 2, FontSizes.Min); }, FontSizes),

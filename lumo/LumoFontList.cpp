@@ -97,8 +97,15 @@ QString FamilyName(const QString& ReportedName) {
     return Foundry > 0 ? ReportedName.left(Foundry) : ReportedName;
 }
 
+bool IsFaceName(const QString& Name) {
+    // Unicode's control category is exactly U+0000-U+001F and U+007F-U+009F.
+    return !Name.isEmpty() && std::none_of(Name.begin(), Name.end(), [](QChar Character) {
+        return Character.category() == QChar::Other_Control;
+    });
+}
+
 QString DrawnFace(const QString& Face) {
-    return QFontInfo(QFont(Face)).family();
+    return FamilyName(QFontInfo(QFont(Face)).family());
 }
 
 bool FaceDrawsAll(const QString& Face, const QString& Text) {

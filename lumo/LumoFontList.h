@@ -91,8 +91,13 @@ private:
 // alone, and a name stored with the foundry would not be found on another system.
 QString FamilyName(const QString& ReportedName);
 
-// The face the system draws when Face is asked for: Face itself when it is installed, else the
-// one the font configuration puts in its place ("Arial" is "Nimbus Sans" on some systems).
+// Whether Name can be a face's name: family names are printable text, so one that is empty or
+// holds a control character (C0, DEL or C1) is a damaged or planted value, never a face.
+bool IsFaceName(const QString& Name);
+
+// The family the system draws when Face is asked for: Face itself when it is installed, else the
+// one the font configuration puts in its place ("Arial" is "Nimbus Sans" on some systems). Like
+// the lists' names it is the family alone, without the foundry the font database may add.
 QString DrawnFace(const QString& Face);
 
 // Whether Face itself, with no fallback face filling in for it, has a glyph for every character

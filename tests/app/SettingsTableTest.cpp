@@ -213,4 +213,45 @@ TEST_F(SettingsTableTest, FontSizesTheBoxesCannotShowReadAsTheDefault) {
     }
 }
 
+// A stored face name that no face can have (control characters planted to reach a terminal,
+// or nothing at all) reads as the default face, and the default is what is written back.
+TEST_F(SettingsTableTest, AFaceNameWithControlCharactersReadsAndIsWrittenAsTheDefault) {
+    const struct {
+        const char* Name;
+        std::string Stored; // the raw bytes after "DispFont="
+        std::string Read;
+    } Cases[] = {
+        {"escape sequence", "\x01\x1b[31mEvil", "Arial"},
+        {"tab", "Nimbus\tSans", "Arial"},
+        {"delete", "Nimbus Sans\x7f", "Arial"},
+        {"C1 control (NEL)", "Nimbus\xc2\x85Sans", "Arial"},
+        {"empty", "", "Arial"},
+        {"foundry in brackets", "Font [X] Pro", "Font [X] Pro"},
+        {"beyond Latin", "Noto Sans \xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf",
+         "Noto Sans \xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::ofstream(File, std::ios::binary)
+            << "[Properties]\nDispFont=" << C.Stored << "\nPaperFont=" << C.Stored << "\n";
+        TVekStoreCtrl Store;
+        Open(Store);
+        const TVekCalcOptions Values = vekcalc::ReadOptions(Store, {});
+        EXPECT_EQ(Values.DispFont.toStdString(), C.Read);
+        EXPECT_EQ(Values.PaperFont.toStdString(), C.Read);
+        vekcalc::WriteOptions(Store, Values);
+        ASSERT_TRUE(Store.Flush()) << Store.LastError();
+
+        std::ifstream In(File, std::ios::binary);
+        std::stringstream Text;
+        Text << In.rdbuf();
+        EXPECT_NE(Text.str().find("\nDispFont=" + C.Read + "\n"), std::string::npos) << Text.str();
+        EXPECT_NE(Text.str().find("\nPaperFont=" + C.Read + "\n"), std::string::npos);
+    }
+    // The paper's default is the display's face, once that is read.
+    EXPECT_EQ(Read("[Properties]\nDispFont=DejaVu Serif\nPaperFont=\x1b]0;x\x07\n")
+                  .PaperFont.toStdString(),
+              "DejaVu Serif");
+}
+
 } // namespace

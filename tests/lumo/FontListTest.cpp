@@ -1,6 +1,7 @@
 // The font lists: kind and pitch of a reported face, one entry per family, the filters a
 // font combo applies (on a fake font list), the process-wide lists built once from their
-// source, and the printer's share of the desktop's fonts.
+// source, the printer's share of the desktop's fonts, and the face drawn for a missing one
+// found in the desktop's list.
 #include "LumoFontList.h"
 
 #include "DefaultPrinter.h"
@@ -234,6 +235,20 @@ TEST_F(ProcessFontListsTest, TheDesktopPrintsItsOutlineFacesWhenThereIsAPrinter)
     for (const TVekFontItem& Item : DesktopFontReports(TVekDevice::edPrinter))
         Printed.insert(Item.FaceName());
     EXPECT_EQ(Printed, Outline);
+}
+
+// Where several foundries make the face drawn for a missing one, the font database names it with
+// its foundry ("Nimbus Sans [urw]" for "Arial" on a stock Debian); the desktop's list holds that
+// face by its family name, and the drawn face must be found there under the same name.
+TEST_F(ProcessFontListsTest, TheFaceDrawnInPlaceOfAnotherIsListedUnderItsName) {
+    SetFontSourceForTesting(nullptr);
+    platform::OverrideDefaultPrinterName(QString());
+    for (const char* Asked : {"Arial", "Helvetica", "Times New Roman", "Courier New", "Sans",
+                              "No Such Face Anywhere"}) {
+        const QString Drawn = DrawnFace(QString::fromUtf8(Asked));
+        EXPECT_GE(ScreenFonts().IndexOfName(Drawn), 0)
+            << Asked << " is drawn in " << Drawn.toStdString();
+    }
 }
 
 } // namespace
