@@ -404,8 +404,7 @@ void TVekCalcForm::SaveSettingsNow() {
 
 void TVekCalcForm::SaveHistoryNow() {
     // Keeps what another window running at the same time (a separate instance) wrote meanwhile.
-    MRU.MergeFile(FDM.RegCtrl.IniFile);
-    FHistorySaved = MRU.Save(FDM.RegCtrl.IniFile);
+    FHistorySaved = MRU.MergeAndSave(FDM.RegCtrl.IniFile);
     FDM.HistoryError = FHistorySaved ? std::string() : MRU.LastError();
 }
 
