@@ -396,7 +396,6 @@ void TVekCalcForm::ScheduleSettingsSave() {
 }
 
 void TVekCalcForm::SaveSettingsNow() {
-    SaveKeptPaperNow();
     WriteOptions(FDM.StoreCtrl, Options());
     // A failure is reported when the program ends, where the last write is tried again.
     FDM.FlushSettings();
@@ -552,7 +551,7 @@ void TVekCalcForm::PasteBtnClick() {
 void TVekCalcForm::AddPaperLine(const QString& Text) {
     LB->AddPaperLine(Text);
     FKeptPaper.Record(Text);
-    ScheduleSettingsSave();
+    ScheduleKeptPaperSave();
 }
 
 void TVekCalcForm::ClearPaperBtnClick() {
