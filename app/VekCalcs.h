@@ -185,7 +185,7 @@ private:
 
     // --- the paper trail kept between runs, and the undo of a clear ---
     // The kept tape back on the paper above a line dated now, or a line saying its file was
-    // damaged and where it was put.
+    // damaged and where it was put; sets up the tape's save timer.
     void RestoreKeptPaper();
     // A moment after a change, on a timer of its own that no dialog holds back.
     void ScheduleKeptPaperSave();
