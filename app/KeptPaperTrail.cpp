@@ -26,6 +26,11 @@ std::set<TLineKey> KeysOf(const TKeptPaperLines& Lines) {
     return Keys;
 }
 
+void SortByTime(TKeptPaperLines& Lines) {
+    std::stable_sort(Lines.begin(), Lines.end(),
+                     [](const auto& A, const auto& B) { return A.Stamp < B.Stamp; });
+}
+
 void KeepNewest(TKeptPaperLines& Lines) {
     if (Lines.size() > MaxKeptPaperLines)
         Lines.erase(Lines.begin(), Lines.end() - static_cast<std::ptrdiff_t>(MaxKeptPaperLines));
@@ -57,45 +62,54 @@ std::string KeptPaperText(const TKeptPaperLines& Lines) {
     return Text;
 }
 
-std::optional<TKeptPaperLines> ReadKeptPaperText(std::string_view Text) {
-    auto NextLine = [&Text]() {
-        const auto End = Text.find('\n');
-        std::string_view Line = Text.substr(0, End);
-        Text.remove_prefix(End == std::string_view::npos ? Text.size() : End + 1);
+TReadPaperLines ReadKeptPaperText(std::string_view Text) {
+    TReadPaperLines Read;
+    // Every line ends in a line feed: text after the last one is a line cut off short (a copy
+    // that stopped, a crash on a file system that kept the name before the data).
+    const auto LastFeed = Text.rfind('\n');
+    const std::string_view Complete =
+        LastFeed == std::string_view::npos ? std::string_view() : Text.substr(0, LastFeed + 1);
+    Read.Whole = Complete.size() == Text.size();
+    std::string_view Rest = Complete;
+    auto NextLine = [&Rest]() {
+        const auto End = Rest.find('\n');
+        std::string_view Line = Rest.substr(0, End);
+        Rest.remove_prefix(End + 1);
         // A file passed through an editor that ends lines with CR LF still reads.
         if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
         return Line;
     };
-    if (NextLine() != FormatLine) return std::nullopt;
-    TKeptPaperLines Lines;
-    while (!Text.empty()) {
+    if (Rest.empty() || NextLine() != FormatLine) {
+        Read.Whole = false;
+        return Read;
+    }
+    while (!Rest.empty()) {
         const std::optional<TKeptPaperLine> Line = ReadLine(NextLine());
-        if (!Line) return std::nullopt;
-        Lines.push_back(*Line);
+        if (!Line) {
+            Read.Whole = false;
+            break;
+        }
+        Read.Lines.push_back(*Line);
     }
     // Written in time order; a file edited out of order is put back in it.
-    std::stable_sort(Lines.begin(), Lines.end(),
-                     [](const auto& A, const auto& B) { return A.Stamp < B.Stamp; });
-    KeepNewest(Lines);
-    return Lines;
+    SortByTime(Read.Lines);
+    KeepNewest(Read.Lines);
+    return Read;
 }
 
-TKeptPaperLines MergedPaperLines(const TKeptPaperLines& Mine, const TKeptPaperLines& Known,
-                                 const TKeptPaperLines& OnDisk) {
-    const std::set<TLineKey> KnownKeys = KeysOf(Known);
-    const std::set<TLineKey> DiskKeys = KeysOf(OnDisk);
+TKeptPaperLines MergedPaperLines(const TKeptPaperLines& OnDisk, const TKeptPaperLines& Added,
+                                 const TKeptPaperLines& Cleared) {
+    const std::set<TLineKey> ClearedKeys = KeysOf(Cleared);
     std::set<TLineKey> Taken;
     TKeptPaperLines Result;
     auto Take = [&](const TKeptPaperLine& Line) {
         if (Taken.insert(KeyOf(Line)).second) Result.push_back(Line);
     };
-    for (const TKeptPaperLine& Line : Mine)
-        // A known line the file no longer holds was cleared by the other window.
-        if (!KnownKeys.contains(KeyOf(Line)) || DiskKeys.contains(KeyOf(Line))) Take(Line);
     for (const TKeptPaperLine& Line : OnDisk)
-        if (!KnownKeys.contains(KeyOf(Line))) Take(Line);
-    std::stable_sort(Result.begin(), Result.end(),
-                     [](const auto& A, const auto& B) { return A.Stamp < B.Stamp; });
+        if (!ClearedKeys.contains(KeyOf(Line))) Take(Line);
+    for (const TKeptPaperLine& Line : Added)
+        Take(Line);
+    SortByTime(Result);
     KeepNewest(Result);
     return Result;
 }

@@ -29,14 +29,21 @@ using TKeptPaperLines = std::vector<TKeptPaperLine>;
 // with line feeds. A line break inside a text would end its line early, so it is kept as a space.
 std::string KeptPaperText(const TKeptPaperLines& Lines);
 
-// The lines of a kept file, the newest MaxKeptPaperLines of them; nothing when the text is no
-// such file (another format, a line without its stamp, text that is not UTF-8).
-std::optional<TKeptPaperLines> ReadKeptPaperText(std::string_view Text);
+struct TReadPaperLines {
+    // The lines up to the first damaged one, the newest MaxKeptPaperLines of them.
+    TKeptPaperLines Lines;
+    // False when the text is no such file (another format), or is damaged from some line on: a
+    // line without its stamp, text that is not UTF-8, a last line cut off before its line feed.
+    bool Whole = true;
+};
 
-// Mine merged with OnDisk, Known being the file as Mine last matched it: lines new here, lines
-// new in the file, and the older lines both still hold (a line cleared in either window stays
-// out). In time order, no line twice, the newest MaxKeptPaperLines.
-TKeptPaperLines MergedPaperLines(const TKeptPaperLines& Mine, const TKeptPaperLines& Known,
-                                 const TKeptPaperLines& OnDisk);
+// The lines of a kept file's text.
+TReadPaperLines ReadKeptPaperText(std::string_view Text);
+
+// The file's lines once a window saved into it: OnDisk, without the lines the window cleared and
+// with those it added since its last save. Only a clear takes a line out, so no window drops
+// what another wrote meanwhile. In time order, no line twice, the newest MaxKeptPaperLines.
+TKeptPaperLines MergedPaperLines(const TKeptPaperLines& OnDisk, const TKeptPaperLines& Added,
+                                 const TKeptPaperLines& Cleared);
 
 } // namespace vekcalc

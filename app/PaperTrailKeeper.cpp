@@ -1,37 +1,60 @@
 #include "PaperTrailKeeper.h"
 
+#include "FileLock.h"
 #include "TextFiles.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
 namespace vekcalc {
+
+namespace {
+
+void Append(TKeptPaperLines& To, const TKeptPaperLines& Lines) {
+    To.insert(To.end(), Lines.begin(), Lines.end());
+}
+
+// Trimmed in batches: dropping the oldest line on every new one would move all the others.
+void Trim(TKeptPaperLines& Lines) {
+    if (Lines.size() > 2 * MaxKeptPaperLines)
+        Lines.erase(Lines.begin(), Lines.end() - static_cast<std::ptrdiff_t>(MaxKeptPaperLines));
+}
+
+} // namespace
 
 void TPaperTrailKeeper::Record(const QString& Text) {
     // Strictly increasing, so that a window's own lines keep their order in any merge even when
     // several are written in the same millisecond.
     FLastStamp = std::max<std::int64_t>(Now().toMSecsSinceEpoch(), FLastStamp + 1);
     FLines.push_back({FLastStamp, Text});
-    // Trimmed in batches: dropping the oldest line on every new one would move all the others.
-    if (FLines.size() > 2 * MaxKeptPaperLines)
-        FLines.erase(FLines.begin(), FLines.end() - static_cast<std::ptrdiff_t>(MaxKeptPaperLines));
-    FChanged = true;
+    FAdded.push_back(FLines.back());
+    Trim(FLines);
+    Trim(FAdded);
 }
 
 TKeptPaperLines TPaperTrailKeeper::TakeAll() {
-    if (!FLines.empty()) FChanged = true;
+    // Every line added since the last save is shown here, so none of them is written now.
+    Append(FCleared, FLines);
+    Trim(FCleared);
+    FAdded.clear();
     return std::exchange(FLines, {});
 }
 
 void TPaperTrailKeeper::PutBack(const TKeptPaperLines& Lines) {
     if (Lines.empty()) return;
     FLines.insert(FLines.begin(), Lines.begin(), Lines.end());
-    FChanged = true;
+    Append(FAdded, Lines);
+    std::set<std::pair<std::int64_t, QString>> Back;
+    for (const TKeptPaperLine& Line : Lines)
+        Back.emplace(Line.Stamp, Line.Text);
+    std::erase_if(FCleared, [&Back](const TKeptPaperLine& Line) {
+        return Back.contains({Line.Stamp, Line.Text});
+    });
 }
 
 bool TPaperTrailKeeper::Fail(std::string Message) {
@@ -60,33 +83,46 @@ QString TPaperTrailKeeper::SetAside() {
 TPaperTrailKeeper::TLoaded TPaperTrailKeeper::Load() {
     TLoaded Result;
     if (FFile.empty()) return Result;
+    // Reading needs no lock (a save replaces the file whole), but setting a damaged file aside
+    // must not take away one another window has just saved in its place. A lock not to be had
+    // does not stop the start.
+    const platform::FileLock Lock(platform::LockFileFor(FFile), platform::SaveLockWait);
     const platform::TextFileContents Contents = platform::ReadTextFile(FFile);
     if (Contents.State == platform::TextFileState::Missing) return Result;
-    std::optional<TKeptPaperLines> Lines;
-    if (Contents.State == platform::TextFileState::Read) Lines = ReadKeptPaperText(Contents.Text);
-    if (!Lines) {
+    TReadPaperLines Read;
+    if (Contents.State == platform::TextFileState::Read)
+        Read = ReadKeptPaperText(Contents.Text);
+    else
+        Read.Whole = false;
+    if (!Read.Whole) {
         Result.Problem = SetAside();
-        return Result;
+        // The lines before the damage start the new file.
+        if (!FFile.empty()) FAdded.insert(FAdded.begin(), Read.Lines.begin(), Read.Lines.end());
     }
-    FKnown = *Lines;
-    Result.Lines = *Lines;
-    FLines.insert(FLines.begin(), Lines->begin(), Lines->end());
+    Result.Lines = Read.Lines;
+    FLines.insert(FLines.begin(), Read.Lines.begin(), Read.Lines.end());
     if (!FLines.empty()) FLastStamp = std::max(FLastStamp, FLines.back().Stamp);
     return Result;
 }
 
 bool TPaperTrailKeeper::Save() {
-    if (FFile.empty() || !FChanged) return true;
+    FLockBusy = false;
+    if (FFile.empty() || (FAdded.empty() && FCleared.empty())) return true;
+    const platform::FileLock Lock(platform::LockFileFor(FFile), platform::SaveLockWait);
+    if (!Lock.Held()) {
+        FLockBusy = Lock.Busy();
+        return Fail(Lock.Error());
+    }
     const platform::TextFileContents Contents = platform::ReadTextFile(FFile);
     if (Contents.State == platform::TextFileState::Failed) return Fail(Contents.Error);
     TKeptPaperLines OnDisk;
     if (Contents.State == platform::TextFileState::Read) {
-        std::optional<TKeptPaperLines> Read = ReadKeptPaperText(Contents.Text);
+        TReadPaperLines Read = ReadKeptPaperText(Contents.Text);
         // Something else wrote there since the start: it is not ours to overwrite.
-        if (!Read) return Fail("the file there is not a paper trail");
-        OnDisk = std::move(*Read);
+        if (!Read.Whole) return Fail("the file there is not a paper trail, or is damaged");
+        OnDisk = std::move(Read.Lines);
     }
-    TKeptPaperLines Merged = MergedPaperLines(FLines, FKnown, OnDisk);
+    const TKeptPaperLines Merged = MergedPaperLines(OnDisk, FAdded, FCleared);
     const bool NothingToWrite =
         Contents.State == platform::TextFileState::Missing && Merged.empty();
     const std::string Text = KeptPaperText(Merged);
@@ -94,9 +130,8 @@ bool TPaperTrailKeeper::Save() {
     if (!NothingToWrite && Text != Contents.Text &&
         !platform::WriteTextFileAtomically(FFile, Text, Error))
         return Fail(Error);
-    FLines = Merged;
-    FKnown = std::move(Merged);
-    FChanged = false;
+    FAdded.clear();
+    FCleared.clear();
     FLastError.clear();
     return true;
 }

@@ -1,6 +1,7 @@
 // The paper trail as it is kept between runs: every line the window writes, with its time, and
-// the file they are saved to and restored from. Saving takes in what another window running at
-// once saved meanwhile, as the result history does.
+// the file they are saved to and restored from. Several windows running at once (separate
+// instances) share the file: each saves under a lock what it added and cleared, so none drops
+// what another wrote.
 #pragma once
 
 #include "KeptPaperTrail.h"
@@ -23,11 +24,14 @@ public:
     void SetClock(std::function<QDateTime()> Clock) { FClock = std::move(Clock); }
 
     void Record(const QString& Text);
-    // The lines kept now, oldest first (up to twice MaxKeptPaperLines between saves).
+    // The lines this window shows: those restored and those recorded since, oldest first (up to
+    // twice MaxKeptPaperLines between saves). Another window's lines are not among them.
     const TKeptPaperLines& Lines() const { return FLines; }
-    // Empties the kept tape, handing back what it held.
+    // Empties the tape, handing back what it held; the next save takes those lines out of the
+    // file, and no others.
     TKeptPaperLines TakeAll();
-    // Puts lines taken earlier back, before the lines recorded since.
+    // Puts lines taken earlier back, before the lines recorded since; the next save writes them
+    // to the file again.
     void PutBack(const TKeptPaperLines& Lines);
 
     struct TLoaded {
@@ -36,15 +40,19 @@ public:
         QString Problem;
     };
     // Reads the file, its lines going before any recorded so far. A missing file gives no lines.
-    // A damaged one (unreadable, or not in the format) gives none either: it is renamed aside,
-    // "<file>.damaged-<date>", so that saving cannot overwrite it; when even that fails, this
-    // run keeps no file.
+    // A damaged one (unreadable, or not in the format) is renamed aside,
+    // "<file>.damaged-<date>", so that saving cannot overwrite it; its lines before the damage
+    // are restored and go into the new file. When even the renaming fails, this run keeps no
+    // file.
     TLoaded Load();
-    // Writes the kept lines, merged with what the file holds, when any changed since the last
-    // save; the file is replaced whole or not at all. False (LastError says why) leaves it as
-    // it was: so does a file that cannot be read, which saving would throw away.
+    // Writes what was added and cleared since the last save into what the file holds now, under
+    // the file's lock, when anything was; the file is replaced whole or not at all. False
+    // (LastError says why) leaves it as it was, and keeps what is to be written for the next
+    // save: so does a file that cannot be read, which saving would throw away, and a lock
+    // another window held too long (platform::SaveLockWait; LockBusy then).
     bool Save();
     const std::string& LastError() const { return FLastError; }
+    bool LockBusy() const { return FLockBusy; }
 
 private:
     QDateTime Now() const { return FClock ? FClock() : QDateTime::currentDateTime(); }
@@ -54,11 +62,12 @@ private:
     std::string FFile;
     std::function<QDateTime()> FClock;
     TKeptPaperLines FLines;
-    // The lines the file held when it was last loaded or saved.
-    TKeptPaperLines FKnown;
-    bool FChanged = false;
+    // What the next save writes into the file and takes out of it.
+    TKeptPaperLines FAdded;
+    TKeptPaperLines FCleared;
     std::int64_t FLastStamp = 0;
     std::string FLastError;
+    bool FLockBusy = false;
 };
 
 } // namespace vekcalc

@@ -1,5 +1,6 @@
 #include "VekCalcHistory.h"
 
+#include "FileLock.h"
 #include "IniText.h"
 #include "VekCalcHistoryFile.h"
 
@@ -92,6 +93,14 @@ void TVekResultHistory::MergeFile(const std::string& IniFile) {
         FEntries = Merged(FEntries, FKnown, *OnDisk);
         FKnown = *OnDisk;
     }
+}
+
+bool TVekResultHistory::MergeAndSave(const std::string& IniFile) {
+    if (IniFile.empty()) return true;
+    const platform::FileLock Lock(platform::LockFileFor(IniFile), platform::SaveLockWait);
+    if (!Lock.Held()) return Fail(Lock.Error());
+    MergeFile(IniFile);
+    return Save(IniFile);
 }
 
 bool TVekResultHistory::Save(const std::string& IniFile) {

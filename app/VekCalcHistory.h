@@ -64,6 +64,12 @@ public:
     static QStringList Merged(const QStringList& Mine, const QStringList& Known,
                               const QStringList& OnDisk);
 
+    // MergeFile, then Save, under the file's lock: a window saving at the same moment can then
+    // neither write over what this one merged nor be written over. A lock another window held
+    // too long (platform::SaveLockWait) fails the save like an unwritable file, the entries kept
+    // for the next.
+    bool MergeAndSave(const std::string& IniFile);
+
     // Called with the entry's text when the user picks it from the menu.
     using TPickEvent = std::function<void(const QString&)>;
     const TPickEvent& OnPick() const { return FOnPick; }

@@ -181,8 +181,10 @@ void TVekCalcForm::Options1Click() {
             Shared.SetHotTracking(OldHotTracking);
         }
     }
-    // A save due while the dialog was open was held back.
+    // A save due while the dialog was open was held back; the tape saves what it kept while
+    // "Keep Paper Trail" was off, should it be on now.
     ScheduleSettingsSave();
+    ScheduleKeptPaperSave();
     FDM.SyncGroupColorSet();
 }
 

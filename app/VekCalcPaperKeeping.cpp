@@ -6,12 +6,17 @@
 #include <QAction>
 #include <QDateTime>
 #include <QLocale>
+#include <QTimer>
 
 #include <utility>
 
 namespace vekcalc {
 
 void TVekCalcForm::RestoreKeptPaper() {
+    FKeptPaperTimer = new QTimer(this);
+    FKeptPaperTimer->setSingleShot(true);
+    FKeptPaperTimer->setInterval(SaveDelayMs);
+    connect(FKeptPaperTimer, &QTimer::timeout, this, [this] { SaveKeptPaperNow(); });
     FKeptPaper.SetFile(FDM.PaperTrailFile);
     if (!FSettings.KeepPaperTrail) return;
     const TPaperTrailKeeper::TLoaded Kept = FKeptPaper.Load();
@@ -27,20 +32,30 @@ void TVekCalcForm::RestoreKeptPaper() {
             " - - -");
 }
 
+void TVekCalcForm::ScheduleKeptPaperSave() {
+    // Started only when idle, so a busy session writes at most once per delay.
+    if (FKeptPaperTimer != nullptr && !FKeptPaperTimer->isActive()) FKeptPaperTimer->start();
+}
+
 void TVekCalcForm::SaveKeptPaperNow() {
+    if (FKeptPaperTimer != nullptr) FKeptPaperTimer->stop();
     // Neither read nor written with the option off; the file stays for when it is on again.
     if (!FSettings.KeepPaperTrail) {
         FDM.PaperTrailError.clear();
         return;
     }
-    FDM.PaperTrailError = FKeptPaper.Save() ? std::string() : FKeptPaper.LastError();
+    const bool Saved = FKeptPaper.Save();
+    FDM.PaperTrailError = Saved ? std::string() : FKeptPaper.LastError();
+    // Another window was saving for too long: the lines wait for the next turn, not for the
+    // next change.
+    if (!Saved && FKeptPaper.LockBusy()) ScheduleKeptPaperSave();
 }
 
 void TVekCalcForm::RememberClearedPaper() {
     FClearedLines = LB->WrittenLines();
     FClearedKept = FKeptPaper.TakeAll();
     FUndoClearItem->setEnabled(!FClearedLines.isEmpty() || !FClearedKept.empty());
-    ScheduleSettingsSave();
+    ScheduleKeptPaperSave();
 }
 
 void TVekCalcForm::UndoClearPaper() {
@@ -54,7 +69,7 @@ void TVekCalcForm::UndoClearPaper() {
     FKeptPaper.PutBack(std::exchange(FClearedKept, {}));
     FClearedLines.clear();
     FUndoClearItem->setEnabled(false);
-    ScheduleSettingsSave();
+    ScheduleKeptPaperSave();
 }
 
 } // namespace vekcalc

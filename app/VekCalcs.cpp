@@ -396,7 +396,6 @@ void TVekCalcForm::ScheduleSettingsSave() {
 }
 
 void TVekCalcForm::SaveSettingsNow() {
-    SaveKeptPaperNow();
     WriteOptions(FDM.StoreCtrl, Options());
     // A failure is reported when the program ends, where the last write is tried again.
     FDM.FlushSettings();
@@ -404,8 +403,7 @@ void TVekCalcForm::SaveSettingsNow() {
 
 void TVekCalcForm::SaveHistoryNow() {
     // Keeps what another window running at the same time (a separate instance) wrote meanwhile.
-    MRU.MergeFile(FDM.RegCtrl.IniFile);
-    FHistorySaved = MRU.Save(FDM.RegCtrl.IniFile);
+    FHistorySaved = MRU.MergeAndSave(FDM.RegCtrl.IniFile);
     FDM.HistoryError = FHistorySaved ? std::string() : MRU.LastError();
 }
 
@@ -553,7 +551,7 @@ void TVekCalcForm::PasteBtnClick() {
 void TVekCalcForm::AddPaperLine(const QString& Text) {
     LB->AddPaperLine(Text);
     FKeptPaper.Record(Text);
-    ScheduleSettingsSave();
+    ScheduleKeptPaperSave();
 }
 
 void TVekCalcForm::ClearPaperBtnClick() {

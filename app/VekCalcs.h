@@ -185,8 +185,10 @@ private:
 
     // --- the paper trail kept between runs, and the undo of a clear ---
     // The kept tape back on the paper above a line dated now, or a line saying its file was
-    // damaged and where it was put.
+    // damaged and where it was put; sets up the tape's save timer.
     void RestoreKeptPaper();
+    // A moment after a change, on a timer of its own that no dialog holds back.
+    void ScheduleKeptPaperSave();
     void SaveKeptPaperNow();
     // Remembers what a clear is about to remove, for one undo until the next clear.
     void RememberClearedPaper();
@@ -285,6 +287,7 @@ private:
     bool FCloseToTray = true;
     bool FHistorySaved = true;
     QTimer* FSaveTimer = nullptr;
+    QTimer* FKeptPaperTimer = nullptr;
     lumo::TColor FBackPanelColour = lumo::clGrayText;
     // The window frame the paper area was last fitted to.
     int FArrangedFrame = 0;

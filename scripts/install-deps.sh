@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           libgl-dev fonts-dejavu-core locales libedit-dev
           appstream desktop-file-utils groff-base libgmp-dev libmpfr-dev
           xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-          file lintian x11-utils fonts-urw-base35)
+          file lintian x11-utils fonts-urw-base35 xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

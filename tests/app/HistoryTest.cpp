@@ -1,6 +1,7 @@
 // The result history: its order and limit, its menu, and its section of the settings file.
 #include "VekCalcHistory.h"
 
+#include "FileLock.h"
 #include "StoreTestSupport.h"
 
 #include <QAction>
@@ -339,6 +340,26 @@ TEST_F(HistoryFileTest, ClearListInOneWindowStaysClearedWhenTheOtherCalculates) 
     ASSERT_TRUE(Loaded.Load(File));
     EXPECT_EQ(Loaded.Entries(), QStringList{"3"});
     EXPECT_EQ(B.Entries(), QStringList{"3"});
+}
+
+// Another window saving holds the file's lock: this save gives up in bounded time, leaves the file
+// alone and keeps its results for the next save, which takes in what the other wrote.
+TEST_F(HistoryFileTest, ASaveThatCannotHaveTheLockFailsAndTheNextKeepsBoth) {
+    WriteFile(File, "[VekCalcForm.MRUList]\nH0=1\n");
+    ASSERT_TRUE(History.Load(File));
+    History.Add("2");
+    {
+        const platform::FileLock Other(platform::LockFileFor(File), std::chrono::seconds(0));
+        ASSERT_TRUE(Other.Held()) << Other.Error();
+        EXPECT_FALSE(History.MergeAndSave(File));
+        EXPECT_NE(History.LastError().find("lock"), std::string::npos) << History.LastError();
+        EXPECT_EQ(ReadFile(File), "[VekCalcForm.MRUList]\nH0=1\n");
+        WriteFile(File, "[VekCalcForm.MRUList]\nH0=3\nH1=1\n");
+    }
+    ASSERT_TRUE(History.MergeAndSave(File)) << History.LastError();
+    TVekResultHistory Loaded;
+    ASSERT_TRUE(Loaded.Load(File));
+    EXPECT_EQ(Loaded.Entries(), (QStringList{"2", "3", "1"}));
 }
 
 TEST_F(HistoryFileTest, TextThatIsNoResultIsNeitherAddedNorLoadedNorMerged) {

@@ -6,6 +6,7 @@
 #include "StoreTestSupport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QProcess>
 
 #include <algorithm>
@@ -59,21 +60,23 @@ protected:
     }
 };
 
-// Two windows' saves: a line new in either stays, one either window cleared stays out.
-TEST(KeptPaperMergeTest, KeepsNewLinesOfBothAndLeavesClearedOnesOut) {
+// A window's save: the lines it added go in, those it cleared come out, and every other line
+// the file holds stays, seen before or not.
+TEST(KeptPaperMergeTest, TakesOutOnlyWhatThisWindowCleared) {
     using vekcalc::TKeptPaperLines;
     const vekcalc::TKeptPaperLine Old{1, "old"}, Theirs{2, "theirs"}, Mine{3, "mine"};
     const struct {
         const char* Name;
-        TKeptPaperLines Mine, Known, OnDisk, Merged;
+        TKeptPaperLines OnDisk, Added, Cleared, Merged;
     } Cases[] = {
-        {"both wrote", {Old, Mine}, {Old}, {Old, Theirs}, {Old, Theirs, Mine}},
-        {"the other cleared", {Old, Mine}, {Old}, {Theirs}, {Theirs, Mine}},
-        {"this one cleared", {Mine}, {Old}, {Old, Theirs}, {Theirs, Mine}},
-        {"nothing known yet", {Mine}, {}, {Old, Theirs}, {Old, Theirs, Mine}},
+        {"both wrote", {Old, Theirs}, {Mine}, {}, {Old, Theirs, Mine}},
+        {"this one cleared", {Old, Theirs}, {Mine}, {Old}, {Theirs, Mine}},
+        {"saved here before and gone", {Theirs}, {Mine}, {}, {Theirs, Mine}},
+        {"cleared and put back", {Old}, {Old}, {}, {Old}},
+        {"nothing on disk", {}, {Old, Mine}, {Theirs}, {Old, Mine}},
     };
     for (const auto& C : Cases)
-        EXPECT_EQ(vekcalc::MergedPaperLines(C.Mine, C.Known, C.OnDisk), C.Merged) << C.Name;
+        EXPECT_EQ(vekcalc::MergedPaperLines(C.OnDisk, C.Added, C.Cleared), C.Merged) << C.Name;
 }
 
 TEST_F(KeptPaperTest, RestartRestoresTheTapeAboveADatedLineBeforeTheStartUpLines) {
@@ -146,6 +149,59 @@ TEST_F(KeptPaperTest, TwoWindowsAtOnceBothKeepTheirLinesInTimeOrder) {
     EXPECT_EQ(Lines(Kept.end() - static_cast<long>(Expected.size()), Kept.end()), Expected);
 }
 
+// The options dialog holds the settings back until it closes; the tape is saved on its own
+// schedule meanwhile, so a crash with the dialog open loses no more than the last moment.
+TEST_F(KeptPaperTest, TapeIsSavedWhileTheOptionsDialogIsOpen) {
+    Reset();
+    Type("10*10=");
+    std::string WhileOpen;
+    bool Ran = false;
+    QTimer::singleShot(0, Form.get(), [&] {
+        auto* Dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dlg, nullptr);
+        Ran = true;
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (ReadFile(TapeFile()).find("\t100.00\n") == std::string::npos &&
+               std::chrono::steady_clock::now() < Until)
+            QTest::qWait(50);
+        WhileOpen = ReadFile(TapeFile());
+        Dlg->reject();
+    });
+    Form->MenuItem("Options1")->trigger();
+    ASSERT_TRUE(Ran);
+    EXPECT_NE(WhileOpen.find("\t10.00\n"), std::string::npos) << WhileOpen;
+    EXPECT_NE(WhileOpen.find("\t100.00\n"), std::string::npos) << WhileOpen;
+}
+
+// A clear takes out the lines its own window shows, for good, and never those of another window
+// running at the same time, which it merely took in while saving.
+TEST_F(KeptPaperTest, AClearTakesOutOnlyItsOwnWindowsLinesAndStays) {
+    Reset();
+    vekcalc::TVekCalcDM SecondModule;
+    auto Second = std::make_unique<vekcalc::TVekCalcForm>(SecondModule);
+    Second->show();
+    QApplication::processEvents();
+    auto TypeInSecond = [&Second](const QString& Text) {
+        QTest::keyClicks(Second->focusWidget() ? Second->focusWidget() : Second.get(), Text);
+    };
+    // Past the save delay, so that each window has saved and taken in the other's lines.
+    auto Saved = [] { QTest::qWait(1300); };
+
+    Type("11+2=");
+    TypeInSecond("5*6=");
+    Saved();
+    Click("ClearPaperBtn");
+    Saved();
+    TypeInSecond("8-1=");
+    Second.reset();
+    Restart();
+    const Lines Kept = Restored();
+    for (const char* Line : {"30.00", "8.00", "7.00"})
+        EXPECT_NE(std::find(Kept.begin(), Kept.end(), Line), Kept.end()) << Line;
+    for (const char* Line : {"11.00", "13.00"})
+        EXPECT_EQ(std::find(Kept.begin(), Kept.end(), Line), Kept.end()) << Line;
+}
+
 TEST_F(KeptPaperTest, OnlyTheNewest10000LinesAreKept) {
     Stop();
     std::string Text = Header;
@@ -168,6 +224,8 @@ TEST_F(KeptPaperTest, OnlyTheNewest10000LinesAreKept) {
 struct DamageCase {
     const char* Name;
     std::function<void(const std::string& Path)> Damage;
+    // The lines before the damage, which the tape restores.
+    Lines Kept;
 };
 
 std::string CaseName(const DamageCase& C) {
@@ -179,34 +237,57 @@ void PrintTo(const DamageCase& C, std::ostream* Out) {
 
 class DamagedTapeTest : public KeptPaperTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedTapeTest, StartsAnEmptyTapeAndKeepsTheFileAside) {
+TEST_P(DamagedTapeTest, RestoresTheLinesBeforeTheDamageAndKeepsTheFileAside) {
     Stop();
     std::filesystem::remove(TapeFile()); // the fixture's run kept its lines
     GetParam().Damage(TapeFile());
     const std::string Damaged = ReadFile(TapeFile());
     Start();
+    const Lines& Kept = GetParam().Kept;
     const Lines Shown = Written();
-    ASSERT_EQ(Shown.size(), 1 + StartLines.size()) << ::testing::PrintToString(Shown);
+    // The restored lines, what became of the file, the dated line after restored ones only.
+    const std::size_t Dated = Kept.empty() ? 0 : 1;
+    ASSERT_EQ(Shown.size(), Kept.size() + 1 + Dated + StartLines.size())
+        << ::testing::PrintToString(Shown);
+    EXPECT_EQ(Lines(Shown.begin(), Shown.begin() + static_cast<long>(Kept.size())), Kept);
+    const std::string& Problem = Shown[Kept.size()];
     const std::string Said = "Paper trail file was damaged; kept as ";
-    ASSERT_TRUE(Shown[0].starts_with(Said + TapeFile() + ".damaged-")) << Shown[0];
-    EXPECT_EQ(Lines(Shown.begin() + 1, Shown.end()), StartLines);
-    const std::string Aside = Shown[0].substr(Said.size());
+    ASSERT_TRUE(Problem.starts_with(Said + TapeFile() + ".damaged-")) << Problem;
+    if (Dated) {
+        EXPECT_TRUE(IsDatedLine(Shown[Kept.size() + 1])) << Shown[Kept.size() + 1];
+    }
+    EXPECT_EQ(Lines(Shown.end() - static_cast<long>(StartLines.size()), Shown.end()), StartLines);
+    const std::string Aside = Problem.substr(Said.size());
     ASSERT_TRUE(std::filesystem::exists(Aside));
     EXPECT_EQ(ReadFile(Aside), Damaged);
-    // The new tape goes to a file of its own.
+    // The new tape goes to a file of its own, the restored lines first.
     Stop();
-    EXPECT_TRUE(ReadFile(TapeFile()).starts_with(Header));
+    const std::string Saved = ReadFile(TapeFile());
+    EXPECT_TRUE(Saved.starts_with(Header)) << Saved;
+    for (const std::string& Line : Kept)
+        EXPECT_NE(Saved.find("\t" + Line + "\n"), std::string::npos) << Line;
     EXPECT_EQ(ReadFile(Aside), Damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedTapeTest,
     ::testing::Values(
-        DamageCase{"AnotherFormat", [](auto& Path) { WriteFile(Path, "[Properties]\nA=1\n"); }},
+        DamageCase{"AnotherFormat", [](auto& Path) { WriteFile(Path, "[Properties]\nA=1\n"); }, {}},
         DamageCase{"LineWithoutItsTime",
-                   [](auto& Path) { WriteFile(Path, Header + "12\tfine\nno time\n"); }},
-        DamageCase{"NotUtf8", [](auto& Path) { WriteFile(Path, Header + "12\t\xff\xfe\n"); }},
-        DamageCase{"Unreadable", [](auto& Path) { std::filesystem::create_directory(Path); }}),
+                   [](auto& Path) { WriteFile(Path, Header + "12\tfine\nno time\n13\tlater\n"); },
+                   {"fine"}},
+        DamageCase{"NotUtf8", [](auto& Path) { WriteFile(Path, Header + "12\t\xff\xfe\n"); }, {}},
+        // A file cut off short: the last line lacks its line feed, whatever it reads as.
+        DamageCase{"CutInTheMiddleOfALine",
+                   [](auto& Path) { WriteFile(Path, Header + "12\t1.00\n13\t+\n14\t2.0"); },
+                   {"1.00", "+"}},
+        DamageCase{"CutInTheMiddleOfATime",
+                   [](auto& Path) { WriteFile(Path, Header + "12\t1.00\n1"); },
+                   {"1.00"}},
+        DamageCase{"CutInTheMiddleOfACharacter",
+                   [](auto& Path) { WriteFile(Path, Header + "12\t1.00\n13\t\xc3"); },
+                   {"1.00"}},
+        DamageCase{"Unreadable", [](auto& Path) { std::filesystem::create_directory(Path); }, {}}),
     testsupport::CaseNamer());
 
 TEST_F(KeptPaperTest, OptionOffNeitherRestoresNorSaves) {
