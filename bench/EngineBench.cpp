@@ -130,4 +130,37 @@ void BM_EngineLongNumber(benchmark::State& State) {
 }
 BENCHMARK(BM_EngineLongNumber)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Complexity();
 
+// A token of about range(0) keys split and fed as vekcalc-keys does, then "=": every key should
+// cost the same however long the number, so the fitted complexity should be O(N), not O(N^2).
+void TypeToken(benchmark::State& State, const std::string& Token) {
+    const auto Engine = lumo::CreateCalcEngine();
+    const vekcalc::TNumberChars Chars;
+    vekcalc::TTokenScan Scan;
+    const vekcalc::TKeySink Press = [&](vekcalc::TKeyAction&& Key) { Key(*Engine); };
+    for (auto _ : State) {
+        Engine->AllClear();
+        vekcalc::ForEachKey(Token, Chars, Press, Scan);
+        Engine->Equals();
+        benchmark::ClobberMemory();
+    }
+    State.SetComplexityN(State.range(0));
+    State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations()) *
+                            static_cast<std::int64_t>(Token.size()));
+}
+
+// "1E", zeros and "5": the exponent's digits.
+void BM_KeysLongExponent(benchmark::State& State) {
+    TypeToken(State, "1E" + std::string(static_cast<std::size_t>(State.range(0)), '0') + "5");
+}
+BENCHMARK(BM_KeysLongExponent)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
+
+// "1" and groups of ",111": the separator key between digits.
+void BM_KeysGroupedDigits(benchmark::State& State) {
+    std::string Token = "1";
+    for (std::int64_t I = 0; I < State.range(0) / 4; ++I)
+        Token += ",111";
+    TypeToken(State, Token);
+}
+BENCHMARK(BM_KeysGroupedDigits)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
+
 } // namespace

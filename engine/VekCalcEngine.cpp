@@ -87,21 +87,41 @@ void TVekCalcEngine::ResetModifiers() {
 
 void TVekCalcEngine::SetDisplayText(const std::string& Text) {
     FDisplay = Text;
-    FDisplayGrouped = FThousandSeparators;
-    FDisplayLakh = FLakhGrouping;
-    FShownValid = false;
-    FDisplayEntryEdits = NoEntryShown;
-    Fire(FOnDisplayChange);
+    DisplayChanged(NoEntryShown);
 }
 
 void TVekCalcEngine::ShowEntry() {
-    SetDisplayText(FEntry.Text());
-    FDisplayEntryEdits = FEntry.Edits();
+    FDisplay = std::string(); // the entry is shown in place; a long one held before goes
+    DisplayChanged(FEntry.Edits());
+}
+
+void TVekCalcEngine::DisplayChanged(std::uint64_t EntryEdits) {
+    FDisplayGrouped = FThousandSeparators;
+    FDisplayLakh = FLakhGrouping;
+    FShownValid = false;
+    FDisplayEntryEdits = EntryEdits;
+    Fire(FOnDisplayChange);
+}
+
+bool TVekCalcEngine::ShowsEntry() const {
+    return FDisplayEntryEdits == FEntry.Edits();
+}
+
+const std::string& TVekCalcEngine::DisplaySource() const {
+    return ShowsEntry() ? FEntry.Text() : FDisplay;
+}
+
+void TVekCalcEngine::ClearEntry() {
+    if (ShowsEntry())
+        FDisplay = FEntry.TakeText(); // the display keeps what it showed
+    else
+        FEntry.Clear();
 }
 
 std::string TVekCalcEngine::GetDisplayText() const {
     if (!FShownValid) {
-        FShownDisplay = FDisplayGrouped ? GroupFloatDigits(FDisplay, FDisplayLakh) : FDisplay;
+        FShownDisplay =
+            FDisplayGrouped ? GroupFloatDigits(DisplaySource(), FDisplayLakh) : DisplaySource();
         FShownValid = true;
     }
     return FShownDisplay;
@@ -153,7 +173,7 @@ void TVekCalcEngine::StartAfterResult() {
     ResetModifiers();
     FOperands.Clear();
     FOperators.Clear();
-    FEntry.Clear();
+    ClearEntry();
     FLastKey = ' ';
 }
 
@@ -170,7 +190,7 @@ void TVekCalcEngine::FlushEntry() {
     TVekValue X = EntryValue();
     AddTrailValue(X);
     FOperands.Push(std::move(X));
-    FEntry.Clear();
+    ClearEntry();
 }
 
 void TVekCalcEngine::AddTrailLine(const std::string& Text, bool IsOperator) {
@@ -209,14 +229,21 @@ template <class Step> bool TVekCalcEngine::Guarded(Step&& Body) {
 // Number entry
 
 Extended TVekCalcEngine::GetValue() {
-    if (!FEntry.Empty()) return FEntry.ValueOrDrop();
+    if (!FEntry.Empty()) return EntryValueOrDrop();
     return FOperands.Empty() ? 0 : FOperands.Top().X;
+}
+
+Extended TVekCalcEngine::EntryValueOrDrop() {
+    Extended X = 0;
+    if (!FEntry.TryValue(X)) ClearEntry();
+    return X;
 }
 
 TVekValue TVekCalcEngine::CurrentValue() {
     if (FEntry.Empty()) return FOperands.Empty() ? TVekValue() : FOperands.Top();
-    const Extended X = FEntry.ValueOrDrop();
-    return TVekValue::Of(ExactOfText(FEntry.Text()), X);
+    const Extended X = EntryValueOrDrop();
+    std::string Short;
+    return TVekValue::Of(ExactOfText(FEntry.NumberText(Short)), X);
 }
 
 // Zero is the one Extended whose exact value never shows a binary digit: with exact arithmetic it
@@ -231,26 +258,18 @@ TVekExact TVekCalcEngine::ExactOfText(const std::string& Text) const {
 
 TVekValue TVekCalcEngine::EntryValue() const {
     const Extended X = FEntry.Value();
-    return TVekValue::Of(ExactOfText(FEntry.Text()), X);
+    std::string Short;
+    return TVekValue::Of(ExactOfText(FEntry.NumberText(Short)), X);
 }
 
 void TVekCalcEngine::EnterDigit(std::uint8_t Digit) {
     if (Digit > 9) return;
     StartAfterResult();
-    const bool Shown = FDisplayEntryEdits == FEntry.Edits() &&
-                       FDisplayGrouped == FThousandSeparators && FDisplayLakh == FLakhGrouping;
     const std::string& Typed = FEntry.AddDigit(Digit);
-    if (&Typed != &FEntry.Text()) {
+    if (&Typed != &FEntry.Text())
         SetDisplayText(Typed); // the entry collapsed; the display keeps what was typed
-    } else if (Shown && Typed.size() == FDisplay.size() + 1) {
-        // The digit went on the end of the text shown (not over a lone zero).
-        FDisplay.push_back(Typed.back());
-        FShownValid = false;
-        FDisplayEntryEdits = FEntry.Edits();
-        Fire(FOnDisplayChange);
-    } else {
+    else
         ShowEntry();
-    }
     ResetModifiers();
     FLastKey = static_cast<char>('0' + Digit);
 }
@@ -292,7 +311,7 @@ void TVekCalcEngine::ChangeSign() {
     const TVekValue X =
         FOperands.Empty() ? Held(0) : TVekValue::Of(-FOperands.Top().Exact, -FOperands.Top().X);
     SetDisplayText(FormatValue(X));
-    FEntry.Clear();
+    ClearEntry();
     if (FOperands.Empty())
         FOperands.Push(X);
     else
@@ -316,7 +335,7 @@ void TVekCalcEngine::EnterNumberText(const std::string& Text) {
 
 void TVekCalcEngine::EnterHandedValue(TVekValue V) {
     SetDisplayText(FormatValue(V));
-    FEntry.Clear();
+    ClearEntry();
     FOperands.Push(std::move(V));
     FLastKey = ' ';
     AddTrailLine(GetDisplayText(), false);
@@ -327,7 +346,7 @@ void TVekCalcEngine::EnterValueText(const std::string& Text) {
         const Extended X = CheckedResult(ParseFloatTextUnbounded(Text));
         TVekValue V = TVekValue::Of(ExactOfText(Text), X);
         SetDisplayText(FormatValue(V));
-        FEntry.Clear();
+        ClearEntry();
         FOperands.Push(std::move(V));
         FLastKey = ' ';
     });
@@ -336,7 +355,7 @@ void TVekCalcEngine::EnterValueText(const std::string& Text) {
 void TVekCalcEngine::Clear() {
     ResetModifiers();
     FLastKey = ' ';
-    FEntry.Clear();
+    ClearEntry();
     SetDisplayText("0");
 }
 
@@ -344,7 +363,7 @@ void TVekCalcEngine::AllClear() {
     ResetModifiers();
     FOperands.Clear();
     FOperators.Clear();
-    FEntry.Clear();
+    ClearEntry();
     SetDisplayText("0");
     FLastError.clear();
     FLastKey = ' ';
@@ -476,7 +495,7 @@ void TVekCalcEngine::OpenBracket() {
     // it as -1 does. Other signs without a number are dropped.
     if (FEntry.IsLoneMinus()) EnterDigit(1);
     if (FEntry.HasDigits() && !OperatorKey('*')) return;
-    FEntry.Clear();
+    ClearEntry();
     FOperators.Push('(');
     ShowTopOperand();
     AddTrailLine("(", true);
@@ -503,7 +522,7 @@ void TVekCalcEngine::Calculate() {
         // Operands left below the result by an ill-formed sequence are dropped.
         FOperands.KeepTopOnly();
         if (FOperands.Empty()) {
-            if (FDisplay.find(SErrorDisplay) == std::string::npos) SetDisplayText("0");
+            if (DisplaySource().find(SErrorDisplay) == std::string::npos) SetDisplayText("0");
         } else {
             SetDisplayText(FormatValue(FOperands.Top()));
         }
@@ -606,7 +625,7 @@ bool TVekCalcEngine::PrefixKey() const {
 }
 
 void TVekCalcEngine::PushPrefixFunction(TVekFunc Func, bool ResetAfterLabel) {
-    FEntry.Clear();
+    ClearEntry();
     FOperators.Push(SelectedVariant(Func).Code);
     AddTrailLine(Label(Func), false);
     if (ResetAfterLabel) ResetModifiers();
@@ -632,7 +651,7 @@ bool TVekCalcEngine::TakeArgument(TVekValue& X, bool& HadArgument) {
 
 void TVekCalcEngine::ShowResult(TVekValue Y, bool PushResult) {
     SetDisplayText(FormatValue(Y));
-    FEntry.Clear();
+    ClearEntry();
     if (PushResult)
         FOperands.Push(std::move(Y));
     else
@@ -796,7 +815,7 @@ void TVekCalcEngine::ToggleHyperbolic() {
 void TVekCalcEngine::EnterConstant(Extended X) {
     SetDisplayText(FormatValue(X));
     AddTrailLine(GetDisplayText(), false);
-    FEntry.Clear();
+    ClearEntry();
     FOperands.Push(X);
     FLastKey = ' ';
 }
@@ -911,7 +930,7 @@ void TVekCalcEngine::MemorySubtract() {
 
 void TVekCalcEngine::MemoryRecall() {
     SetDisplayText(FormatValue(FMemory));
-    FEntry.Clear();
+    ClearEntry();
     FOperands.Push(FMemory);
     ResetModifiers();
     AddTrailLine("MR", false);

@@ -155,7 +155,14 @@ private:
     void Fire(const TVekEngineEvent& Event);
     void ResetModifiers();
     void SetDisplayText(const std::string& Text);
+    // Shows the entry itself: the display reads the entry's text until it changes.
     void ShowEntry();
+    void DisplayChanged(std::uint64_t EntryEdits);
+    bool ShowsEntry() const;
+    const std::string& DisplaySource() const;
+    // Empties the entry; a display showing it keeps the text.
+    void ClearEntry();
+    Extended EntryValueOrDrop();
     std::string FormatValue(const TVekValue& V) const;
     std::string FitDisplayWidth(std::string Text, Extended X) const;
     void ShowTopOperand();
@@ -204,14 +211,16 @@ private:
 
     TVekEntry FEntry;
     // The display as set, ungrouped, and the grouping it is shown with; the grouped text is made
-    // when it is read, so a digit typed costs the same however long the number is.
+    // when it is read, so a digit typed costs the same however long the number is. While the
+    // display shows the entry, the entry's own text is read instead, so a long number is held
+    // once.
     std::string FDisplay = "0";
     bool FDisplayGrouped = true;
     bool FDisplayLakh = false;
     mutable std::string FShownDisplay;
     mutable bool FShownValid = false;
-    // The entry's edit count when the display last showed its text; a digit typed right after
-    // is appended to the display instead of copying the entry.
+    // The entry's edit count when the display last showed its text: while it is unchanged the
+    // display is the entry.
     std::uint64_t FDisplayEntryEdits = NoEntryShown;
     static constexpr std::uint64_t NoEntryShown = ~std::uint64_t{0};
     std::string FLastError;

@@ -5,6 +5,7 @@
 
 #include "LumoTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,10 +28,18 @@ public:
     // As Value, but never raises: a text the parser refuses is dropped and counts as 0, and a
     // number beyond the range is kept and counts as an infinity of its sign.
     Extended ValueOrDrop();
+    // The text the value is read from: the entry itself, or for a very long one a short text of
+    // the same value, made in Short, so reading it copies no long text.
+    const std::string& NumberText(std::string& Short) const;
+    // As ValueOrDrop, but leaves a refused text in place and returns false for it.
+    bool TryValue(Extended& X) const;
+    // Empties the entry, handing its text to the caller without a copy.
+    std::string TakeText();
 
     // Digit 0 to 9; a lone zero is replaced, not extended. Returns the text as typed, for the
     // display: Text() itself, or, where an entry worth zero without a decimal point collapses to
-    // "0" or "-0" (0E5 becomes 0), what was typed. A digit after digits costs constant time.
+    // "0" or "-0" (0E5 becomes 0), what was typed. Every key that appends (a digit, the point, a
+    // separator, the exponent mark and its sign) costs constant time however long the entry.
     const std::string& AddDigit(std::uint8_t Digit);
 
     // Counts every change of the text, so a reader can tell whether it changed since.
@@ -52,21 +61,25 @@ public:
     void ChangeSign();
 
 private:
-    // A digit other than 0 before the exponent mark, if any.
-    bool HasNonZeroMantissa() const;
-
-    // Called by every change but a digit added to a plain number: the text's shape is then
-    // unknown again.
-    void Edited();
+    // Keeps the counted shape as one character is appended, or counts it afresh.
+    void Appended(char C);
+    void Recount();
+    // Whether the text holds the decimal separator in force now; the separator is read at each
+    // use, so the count is redone if it changed since it was made.
+    bool HasDecimalPoint();
 
     std::string FText;
     // The exponent mark was the last key; backspace does not change it.
     bool FSignToExponent = false;
     std::uint64_t FEdits = 0;
-    // What the last digit found, while only digits followed: the text is an optional minus and
-    // digits worth more than zero, or holds the decimal separator named.
-    bool FPlainNonZero = false;
-    char FPointKnown = 0;
+    // The text's shape, kept as keys append so no key reads the whole entry: the exponent
+    // marks, the digits other than 0 before the first mark, and the decimal separators (of the
+    // separator named).
+    std::size_t FExponentMarks = 0;
+    std::size_t FNonZeroMantissa = 0;
+    std::size_t FPoints = 0;
+    char FPointChar = 0;
+    // What a digit typed before the entry collapsed to "0".
     std::string FTyped;
 };
 

@@ -24,6 +24,12 @@ bool IsDigit(char C) {
     return C >= '0' && C <= '9';
 }
 
+// Whether a whole number of Bits bits raised to E has more than MaxBits bits for certain: the
+// power has at least (Bits - 1) * E + 1, and at most Bits * E.
+bool PowerOutgrows(std::size_t Bits, unsigned long E) {
+    return E > 0 && Bits - 1 > TVekExact::MaxBits / E;
+}
+
 mpz_class PowerOfTen(unsigned long N) {
     mpz_class R;
     mpz_ui_pow_ui(R.get_mpz_t(), 10, N);
@@ -167,13 +173,15 @@ TVekExact operator/(const TVekExact& A, const TVekExact& B) {
     return TVekExact::Bounded(*A.FValue / *B.FValue);
 }
 
-TVekExact TVekExact::Power(int N) const {
-    if (!IsExact() || N > MaxPowerExponent || N < -MaxPowerExponent) return {};
+TVekExact TVekExact::Power(long N) const {
+    if (!IsExact()) return {};
     if (N < 0 && *FValue == 0) throw EZeroDivide();
-    const unsigned long E = static_cast<unsigned long>(N < 0 ? -N : N);
-    // The bits of a power are about E times the base's: give up before building a huge one.
-    if ((mpz_sizeinbase(FValue->get_num_mpz_t(), 2) - 1) * E > MaxBits ||
-        (mpz_sizeinbase(FValue->get_den_mpz_t(), 2) - 1) * E > MaxBits)
+    const unsigned long E =
+        N < 0 ? 0UL - static_cast<unsigned long>(N) : static_cast<unsigned long>(N);
+    // Give up before building a power that cannot keep within the bound; one that passes has at
+    // most twice MaxBits bits, so the work stays small.
+    if (PowerOutgrows(mpz_sizeinbase(FValue->get_num_mpz_t(), 2), E) ||
+        PowerOutgrows(mpz_sizeinbase(FValue->get_den_mpz_t(), 2), E))
         return {};
     mpz_class Num;
     mpz_class Den;
@@ -223,8 +231,12 @@ TVekExact TVekExact::RoundTo(int Places) const {
 TVekExact TVekExact::PowerOf(const TVekExact& Exponent) const {
     if (!IsExact() || !Exponent.IsExact() || Exponent.FValue->get_den() != 1) return {};
     const mpz_class& N = Exponent.FValue->get_num();
-    if (N > MaxPowerExponent || N < -MaxPowerExponent) return {};
-    return Power(static_cast<int>(N.get_si()));
+    if (mpz_fits_slong_p(N.get_mpz_t())) return Power(N.get_si());
+    // Only 0, 1 and -1 have a power this large within the bound; an exponent of the same sign
+    // and parity gives the same.
+    if (FValue->get_den() != 1 || abs(FValue->get_num()) > 1) return {};
+    const long Parity = mpz_odd_p(N.get_mpz_t()) ? 1 : 0;
+    return Power(sgn(N) * (2 + Parity));
 }
 
 TVekExact TVekExact::SquareRoot() const {

@@ -18,8 +18,6 @@ public:
     // A numerator or denominator longer than this many bits makes the value not exact (repeated
     // division would otherwise grow them without end).
     static constexpr unsigned long MaxBits = 2048;
-    // Whole powers beyond this exponent make the value not exact.
-    static constexpr int MaxPowerExponent = 64;
     // 300! already outgrows MaxBits.
     static constexpr int MaxGammaArgument = 300;
 
@@ -54,11 +52,12 @@ public:
     // Raises EZeroDivide for exact non-zero A over exact 0 and EInvalidOp for 0/0, as CheckedDiv.
     friend TVekExact operator/(const TVekExact& A, const TVekExact& B);
 
-    // A raised to N; not exact when |N| > MaxPowerExponent. Raises EZeroDivide for 0 to a negative
-    // N.
-    TVekExact Power(int N) const;
-    // A raised to Exponent when Exponent is a whole number within MaxPowerExponent; otherwise not
-    // exact.
+    // A raised to N; not exact when the result would exceed the size bound, which is told from
+    // the sizes of A and N before anything is computed, so a huge N costs no time. Raises
+    // EZeroDivide for 0 to a negative N.
+    TVekExact Power(long N) const;
+    // A raised to Exponent when Exponent is a whole number and the result keeps within the size
+    // bound; otherwise not exact.
     TVekExact PowerOf(const TVekExact& Exponent) const;
     // The square root when numerator and denominator are squares (6.25 gives 2.5); otherwise,
     // and below zero, not exact.

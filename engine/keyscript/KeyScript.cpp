@@ -164,6 +164,9 @@ private:
             Taken(1, true, false);
             return true;
         }
+        // Within a number a digit starts no key name (LongestNameAt): a long number skips the
+        // search.
+        if (FAfterNumber && IsDigit(Rest[0])) return NumberCharAt(Rest) > 0;
         if (const auto* Key = LongestNameAt(Rest)) {
             FSink(OpAction(Key->second));
             Taken(Key->first.size(), false, Finishes(Key->second));

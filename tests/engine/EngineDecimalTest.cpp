@@ -57,6 +57,11 @@ const DecimalRow DecimalRows[] = {
     {"Reciprocal", "3 1/x *86251.76 -28750.586666666666667=", 18, "-0.000000000000000333"},
     {"ChangeSign", "86251.76 +/- +86250.82=", 18, "-0.940000000000000000"},
     {"WholePower", "1.1^20-6.7274999493256=", 18, "0.000000000000000092"},
+    // Powers stay exact up to the bit bound, as the products they stand for do.
+    {"PowerPastSixtyFour", "1.1^65=", 18, "490.370725297849263546"},
+    {"PowerAsProduct", "1.1^64*1.1=", 18, "490.370725297849263546"},
+    {"NegativePower", "1.1^-65*490.370725297849263546=", 18, "1.000000000000000000"},
+    {"PowerAtTheBitBound", "1.001^205=", 18, "1.227399333901572267"},
     {"TenToWholePower", "-2 inv log *86251.76-862.5176=", 18, "0.000000000000000000"},
     {"BinaryPercent", "1234.56%3=", 18, "37.036800000000000000"},
     {"SquareRootOfSquare", "7439366103.0976 sqrt -86250.82=", 18, "0.940000000000000000"},
@@ -118,6 +123,16 @@ TEST_F(ExactDecimals, NumbersHandedInAsTextAreExactAndExtendedOnesAreNot) {
     EXPECT_EQ(Engine->GetMemory(), 86251.76L);
     Engine->SetMemory(86251.76L);
     EXPECT_EQ(Keys("MR -86250.82="), "0.939999999999997726");
+}
+
+// Past the bit bound a power is the Extended one, and a huge exponent is refused by its size
+// before anything is built.
+TEST_F(ExactDecimals, PowersPastTheBitBoundAreExtended) {
+    Shown("1.001^206=", 18);
+    EXPECT_NEAR(Engine->GetValue(), 1.228626733235473839186684802866L, 1E-17L);
+    EXPECT_EQ(Shown("1.1^1000000=", 2), "Error!");
+    EXPECT_EQ(Engine->GetLastError(), (Shown("1.1^1000000=", 2, false), Engine->GetLastError()));
+    EXPECT_EQ(Shown("0.5^1000000=", 2), Shown("0.5^1000000=", 2, false));
 }
 
 // The exact steps raise exactly what the Extended ones raise.

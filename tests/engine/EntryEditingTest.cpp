@@ -183,6 +183,63 @@ TEST_F(EntryEditing, NumberBeyondTheRangeIsKeptUntilItsValueIsUsed) {
     EXPECT_EQ(Entry.Text(), "-" + Nines);
 }
 
+// Types Text a character at a time: digits, ".", ",", "E" and signs.
+void Type(TVekEntry& Entry, const std::string& Text) {
+    for (const char C : Text) {
+        if (C >= '0' && C <= '9')
+            Entry.AddDigit(static_cast<std::uint8_t>(C - '0'));
+        else if (C == '.')
+            Entry.AddDecimalPoint();
+        else if (C == ',')
+            Entry.AddThousandSeparator();
+        else if (C == 'E')
+            Entry.AddExponentMark();
+        else
+            Entry.AddSign(C);
+    }
+}
+
+// A very long entry is read through a short text of the same value; it must read as the parser
+// reads the whole text, down to a tie that only a digit far beyond the kept ones breaks.
+TEST_F(EntryEditing, LongEntryReadsAsItsWholeText) {
+    const std::string Zeros(70000, '0');
+    const std::string Ones(70000, '1');
+    std::string Grouped = "1";
+    for (int I = 0; I < 20000; ++I)
+        Grouped += ",111";
+    // 1 + 2^-64, halfway between 1 and the next Extended: a tie, which goes to the even 1.
+    const std::string Tie = "1.0000000000000000000542101086242752217003726400434970855712890625";
+    constexpr lumo::Extended NextAfterOne = 1 + 1.0842021724855044340E-19L; // 1 + 2^-63
+    const struct {
+        const char* Name;
+        std::string Text;
+        lumo::Extended Expected;
+        lumo::Extended Tolerance; // 0: exactly
+    } Cases[] = {
+        {"decimals", "0." + Ones, 1.0L / 9, 1E-19L},
+        {"zeros before the digit", "-0." + Zeros + "5E70001", -5, 0},
+        {"exponent of zeros", "1E" + Zeros + "5", 1E5L, 0},
+        {"grouped with exponent", Grouped + ".5E-60000", 1.111111111111111111111L, 1E-18L},
+        {"tie", Tie + Zeros, 1, 0},
+        {"tie broken far away", Tie + Zeros + "1", NextAfterOne, 0},
+        {"beyond the range", Ones, std::numeric_limits<lumo::Extended>::infinity(), 0},
+        {"below the range", "1E-" + Zeros + "99999", 0, 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Entry.Clear();
+        Type(Entry, C.Text);
+        ASSERT_EQ(Entry.Text(), C.Text);
+        lumo::Extended X = 0;
+        ASSERT_TRUE(Entry.TryValue(X));
+        EXPECT_EQ(X, lumo::ParseFloatTextUnbounded(C.Text));
+        if (C.Tolerance == 0)
+            EXPECT_EQ(X, C.Expected);
+        else
+            EXPECT_NEAR(X, C.Expected, C.Tolerance);
+    }
+}
+
 TEST_F(EntryEditing, RefusedTextIsDroppedOnlyWhenAskedTo) {
     lumo::RaiseParseErrors = true;
     Edit(Entry, "1 E . 5");

@@ -178,6 +178,18 @@ TEST(KeysProgram, MemoryStaysBoundedByTheLongestLine) {
     EXPECT_LT(Long, Short + MarginKb + 3 * 2 * 4 * Terms / 1024);
 }
 
+// A long token is held as the line read and as the number typed from it, and neither is copied
+// again: each byte more of the token takes about two bytes more, three while the number last
+// grew (a 10 MB number once took some 9 bytes for each of its bytes).
+TEST(KeysProgram, LongTokenIsNotCopiedOverAndOver) {
+    constexpr int Digits = 2 << 20;
+    constexpr long MarginKb = 4 * 1024;
+    const long Short = PeakMemoryKb("0." + std::string(Digits, '1') + "\n", "--plain");
+    const long Long = PeakMemoryKb("0." + std::string(4 * Digits, '1') + "\n", "--plain");
+    ASSERT_GT(Short, 0);
+    EXPECT_LT(Long, Short + MarginKb + 3 * 3 * Digits / 1024);
+}
+
 TEST(KeysProgram, ExitStatuses) {
     EXPECT_EQ(RunProgram("5 + nonsense").Status, 2);
     EXPECT_EQ(RunProgram("--no-such-option").Status, 2);

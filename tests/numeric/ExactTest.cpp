@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -122,8 +123,6 @@ TEST(Exact, FunctionsStayExact) {
     EXPECT_EQ(X("-1.5").Power(3).Value(), Q(-27, 8));
     EXPECT_EQ(X("2").Power(-64).Value(), mpq_class(1) / mpq_class(mpz_class(1) << 64));
     EXPECT_EQ(X("0").Power(0).Value(), mpq_class(1));
-    EXPECT_FALSE(X("1.1").Power(65).IsExact());
-    EXPECT_FALSE(X("1.1").Power(-65).IsExact());
     EXPECT_EQ(X("-2.5").Abs().Value(), Q(5, 2));
     EXPECT_EQ(X("-2.5").Floor().Value(), mpq_class(-3));
     EXPECT_EQ(X("-2.5").Ceiling().Value(), mpq_class(-2));
@@ -147,8 +146,63 @@ TEST(Exact, FunctionsStayExact) {
     EXPECT_FALSE(X("2.5").Gamma().IsExact());
     EXPECT_EQ(X("10").PowerOf(X("-3")).Value(), Q(1, 1000));
     EXPECT_FALSE(X("10").PowerOf(X("0.5")).IsExact());
-    EXPECT_FALSE(X("10").PowerOf(X("65")).IsExact());
     EXPECT_EQ((-X("0.5")).Value(), Q(-1, 2));
+}
+
+namespace {
+
+// Base^N by repeated multiplication, the tests' own way to the exact value.
+mpq_class MultipliedPower(const mpq_class& Base, long N) {
+    mpq_class R = 1;
+    for (long I = 0; I < (N < 0 ? -N : N); ++I)
+        R *= Base;
+    return N < 0 ? mpq_class(1 / R) : R;
+}
+
+} // namespace
+
+// A whole power stays exact as long as its numerator and denominator keep within the bit bound,
+// as sums and products do, and a power past it is not exact whatever the exponent.
+TEST(Exact, PowersStayExactWithinTheBitBound) {
+    testsupport::ScopedSeparators Western;
+    const struct {
+        const char* Base;
+        long N;
+        bool Exact;
+    } Cases[] = {
+        {"1.1", 65, true},   {"1.1", -65, true},   {"1.1", 592, true}, // 11^592: 2,048 bits
+        {"1.1", 593, false}, {"1.1", -593, false},                     // 11^593: 2,052 bits
+        {"2", 2047, true},   {"2", 2048, false},   {"0.5", -2047, true},    {"3", 1292, true},
+        {"3", 1293, false},  {"-1.5", 3, true},    {"-0.2", -301, true},    {"0", 5000, true},
+        {"1", 100000, true}, {"-1", 99999, true},  {"1.1", 1000000, false}, {"7", 0, true},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Base << "^" << C.N);
+        const TVekExact Base = X(C.Base);
+        const TVekExact R = Base.Power(C.N);
+        ASSERT_EQ(R.IsExact(), C.Exact);
+        if (C.Exact) {
+            EXPECT_EQ(R.Value(), MultipliedPower(Base.Value(), C.N));
+        }
+        EXPECT_EQ(Base.PowerOf(TVekExact(mpq_class(C.N))).IsExact(), C.Exact);
+    }
+    EXPECT_EQ(X("1.1").Power(65).Value(), (X("1.1").Power(64) * X("1.1")).Value());
+}
+
+// An exponent beyond any machine word: only 0, 1 and -1 have such a power within the bound, and
+// nothing is built for the others.
+TEST(Exact, HugeExponentsAreDecidedBeforeComputing) {
+    testsupport::ScopedSeparators Western;
+    const TVekExact Huge = X("1e30");
+    const TVekExact HugeOdd = Huge + X("1");
+    EXPECT_EQ(X("-1").PowerOf(HugeOdd).Value(), mpq_class(-1));
+    EXPECT_EQ(X("-1").PowerOf(Huge).Value(), mpq_class(1));
+    EXPECT_EQ(X("1").PowerOf(-Huge).Value(), mpq_class(1));
+    EXPECT_EQ(X("0").PowerOf(Huge).Value(), mpq_class(0));
+    EXPECT_THROW(X("0").PowerOf(-Huge), EZeroDivide);
+    EXPECT_FALSE(X("1.1").PowerOf(Huge).IsExact());
+    EXPECT_FALSE(X("0.5").PowerOf(-Huge).IsExact());
+    EXPECT_FALSE(X("2").Power(std::numeric_limits<long>::min()).IsExact());
 }
 
 TEST(Exact, NotExactSpreadsAndDivisionByZeroRaisesAsCheckedDiv) {
