@@ -55,7 +55,8 @@ done
 # name of this version, which the module exports.
 Module="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vekcalc/libvekcalc-print.so"
 Entry="VekCalcPrintModule_${Version//./_}"
-grep -qaF "$Module" "$Unpacked/usr/bin/vekcalc" || fail "vekcalc does not name $Module"
+# Qt keeps the path as UTF-16 text.
+strings -el "$Unpacked/usr/bin/vekcalc" | grep -qxF "$Module" || fail "vekcalc does not name $Module"
 grep -qaF "$Entry" "$Unpacked/usr/bin/vekcalc" || fail "vekcalc does not ask for $Entry"
 nm -D --defined-only "$Unpacked$Module" | grep -qw "$Entry" || fail "the module lacks $Entry"
 desktop-file-validate "$Unpacked/usr/share/applications/vekcalc.desktop" ||
