@@ -125,11 +125,9 @@ TPrintRequest TPaperTape::Request(QStringList Lines, QStringList Selected) const
     Job.Font = FList.font();
     Job.Printed = FClock();
     Job.Dialogs = &FDialogs;
-    Job.Failed = [](const QString& Target) {
-        lumo::ShowErrorMessage(
-            Target.isEmpty()
-                ? QStringLiteral("The paper trail could not be printed.")
-                : QStringLiteral("The paper trail could not be printed to \"%1\".").arg(Target));
+    Job.Failed = [](const QString& Reason) {
+        const QString Failed = QStringLiteral("The paper trail could not be printed.");
+        lumo::ShowErrorMessage(Reason.isEmpty() ? Failed : Failed + QLatin1Char(' ') + Reason);
     };
     return Job;
 }

@@ -36,8 +36,9 @@ struct TPrintRequest {
     QFont Font;
     QDateTime Printed;
     const TPrintDialogs* Dialogs = nullptr;
-    // Told at once when a print fails, with the file it was printing to (empty for a printer).
-    std::function<void(const QString& Target)> Failed;
+    // Told at once when a print fails, with the reason when one is known: a PDF file that
+    // could not be written names itself and the system's reason (empty for a printer).
+    std::function<void(const QString& Reason)> Failed;
 };
 
 // The module's table of entry points.
@@ -50,13 +51,22 @@ struct TPrintModule {
     QString (*DefaultPrinterName)();
 };
 
-// The module's one exported symbol.
-inline constexpr const char* PrintModuleEntry = "VekCalcPrintModule";
+// The module's one exported symbol. Its name carries the version the module was built for
+// (VEKCALC_PRINT_MODULE_ENTRY, set by the build), so a module left by another version, whose
+// table may differ, is never called.
+#define VEKCALC_PRINT_MODULE_TEXT(Name) VEKCALC_PRINT_MODULE_TEXT_OF(Name)
+#define VEKCALC_PRINT_MODULE_TEXT_OF(Name) #Name
+inline constexpr const char* PrintModuleEntry =
+    VEKCALC_PRINT_MODULE_TEXT(VEKCALC_PRINT_MODULE_ENTRY);
 using TPrintModuleEntry = const TPrintModule* (*)();
 
-// The loaded module, loading it on first use from the program's folder, else from the installed
-// module folder; nullptr with the reason in Error when it cannot be loaded.
+// The loaded module, loading it on first use; nullptr with the reason in Error, naming the file,
+// when it is missing, cannot be loaded or is not this version's.
 const TPrintModule* LoadPrintModule(QString& Error);
+// The file the module is loaded from. Installed, the program takes it only from its own library
+// folder, by the full path fixed when it was built; run from its build folder, it takes the
+// module built beside it. Never a module merely found next to a copy of the program.
+QString PrintModuleFile();
 // Tests load the module from File instead (a missing one shows what a user without it sees).
 void OverridePrintModuleFile(std::optional<QString> File);
 

@@ -1,9 +1,10 @@
 #include "PrintModule.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 
+#include <dlfcn.h>
 #include <map>
 
 namespace vekcalc {
@@ -12,25 +13,35 @@ namespace {
 
 std::optional<QString> FileOverride;
 
-// Beside the program when it runs from its build folder, else where it is installed.
-QString ModuleFile() {
-    if (FileOverride) return *FileOverride;
-    const QString Beside = QCoreApplication::applicationDirPath() + "/" VEKCALC_PRINT_MODULE_NAME;
-    if (QFileInfo::exists(Beside)) return Beside;
-    return QStringLiteral(VEKCALC_PRINT_MODULE_DIR "/" VEKCALC_PRINT_MODULE_NAME);
-}
-
 } // namespace
+
+QString PrintModuleFile() {
+    if (FileOverride) return *FileOverride;
+    // Canonical, as the program's own folder is; empty where the build folder does not exist.
+    const QString BuildFolder =
+        QFileInfo(QStringLiteral(VEKCALC_BUILD_PROGRAM_DIR)).canonicalFilePath();
+    if (!BuildFolder.isEmpty() && QCoreApplication::applicationDirPath() == BuildFolder)
+        return BuildFolder + QStringLiteral("/" VEKCALC_PRINT_MODULE_NAME);
+    return QStringLiteral(VEKCALC_PRINT_MODULE_FILE);
+}
 
 const TPrintModule* LoadPrintModule(QString& Error) {
     // Each file is loaded once and stays loaded: the dialogs and printers it makes live in it.
     static std::map<QString, const TPrintModule*> Loaded;
-    const QString File = ModuleFile();
+    const QString File = PrintModuleFile();
     if (const auto Found = Loaded.find(File); Found != Loaded.end()) return Found->second;
-    QLibrary Library(File);
-    const auto Entry = reinterpret_cast<TPrintModuleEntry>(Library.resolve(PrintModuleEntry));
+    // Loaded by exactly this path: no other names or folders are tried, and the reason for a
+    // failure is the one for this file.
+    void* Module = ::dlopen(QFile::encodeName(File).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!Module) {
+        Error = QString::fromLocal8Bit(::dlerror());
+        return nullptr;
+    }
+    const auto Entry = reinterpret_cast<TPrintModuleEntry>(::dlsym(Module, PrintModuleEntry));
     if (!Entry) {
-        Error = Library.errorString();
+        ::dlclose(Module);
+        Error = QStringLiteral("%1: not the printing module of this version (it has no %2)")
+                    .arg(File, QString::fromLatin1(PrintModuleEntry));
         return nullptr;
     }
     return Loaded[File] = Entry();

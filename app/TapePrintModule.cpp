@@ -37,7 +37,8 @@ void SetUpPrinter(QPrinter& Printer) {
 
 void PrintLines(QPrinter& Printer, const TPrintRequest& Request, const QStringList& Lines) {
     TTapePrinter Tape(Lines, Request.Font, Request.Printed);
-    if (!Tape.Print(Printer) && Request.Failed) Request.Failed(Printer.outputFileName());
+    QString Reason;
+    if (!Tape.Print(Printer, Reason) && Request.Failed) Request.Failed(Reason);
 }
 
 void Print(const TPrintRequest& Request) {
@@ -73,6 +74,6 @@ const TPrintModule Module{Print, Preview, DefaultPrinterName};
 
 } // namespace vekcalc
 
-extern "C" Q_DECL_EXPORT const vekcalc::TPrintModule* VekCalcPrintModule() {
+extern "C" Q_DECL_EXPORT const vekcalc::TPrintModule* VEKCALC_PRINT_MODULE_ENTRY() {
     return &vekcalc::Module;
 }

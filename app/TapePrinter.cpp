@@ -146,13 +146,13 @@ void TTapePrinter::PaintPage(QPainter& Painter, int Page) const {
     Painter.restore();
 }
 
-bool TTapePrinter::Print(QPrinter& Printer) {
-    if (PrintsToPdfFile(Printer)) return PrintToPdfFile(Printer);
+bool TTapePrinter::Print(QPrinter& Printer, QString& Error) {
+    if (PrintsToPdfFile(Printer)) return PrintToPdfFile(Printer, Error);
     return PaintJob(Printer, Printer,
                     Printer.supportsMultipleCopies() ? 1 : std::max(1, Printer.copyCount()));
 }
 
-bool TTapePrinter::PrintToPdfFile(const QPrinter& Printer) {
+bool TTapePrinter::PrintToPdfFile(const QPrinter& Printer, QString& Error) {
     // The PDF engine ignores failed writes: printed straight into the file, a full disk would
     // leave it cut short with the print reported done. Made in memory, the file is written by
     // a writer that checks every step, and replaced only once it is whole.
@@ -165,8 +165,7 @@ bool TTapePrinter::PrintToPdfFile(const QPrinter& Printer) {
     Writer.setTitle(Printer.docName());
     Writer.setCreator(Printer.creator());
     if (!PaintJob(Writer, Printer, std::max(1, Printer.copyCount()))) return false;
-    QString Ignored;
-    return ReplaceFileWhole(Printer.outputFileName(), Pdf.data(), Ignored);
+    return ReplaceFileWhole(Printer.outputFileName(), Pdf.data(), Error);
 }
 
 bool TTapePrinter::PaintJob(QPagedPaintDevice& Device, const QPrinter& Job, int Copies) {

@@ -43,8 +43,9 @@ public:
     // Prints the whole job: the pages the printer's range asks for, in its page order, as many
     // copies as it wants when the printer does not make them itself. A PDF file replaces the
     // file there whole, or, when it cannot be written, leaves it as it was. False when the
-    // printer cannot be started or the file cannot be written.
-    bool Print(QPrinter& Printer);
+    // printer cannot be started or the file cannot be written; for a file, Error then names it
+    // and gives the system's reason, as a saved tape's error does.
+    bool Print(QPrinter& Printer, QString& Error);
 
     // The header's date and time, as printed.
     QString PrintedText() const;
@@ -53,7 +54,7 @@ private:
     // Paints the pages Job asks for on Device, Copies times over; false when Device cannot be
     // painted on.
     bool PaintJob(QPagedPaintDevice& Device, const QPrinter& Job, int Copies);
-    bool PrintToPdfFile(const QPrinter& Printer);
+    bool PrintToPdfFile(const QPrinter& Printer, QString& Error);
 
     QStringList FLines;
     QFont FFont;

@@ -1,5 +1,6 @@
 #include "LocalSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -91,10 +92,17 @@ UniqueFd ConnectTo(const std::string& Path) {
     return {};
 }
 
-UniqueFd AcceptNext(int Listening) {
+UniqueFd AcceptNext(int Listening, int& Error) {
     for (;;) {
         const int Fd = ::accept4(Listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (Fd >= 0 || errno != EINTR) return UniqueFd(Fd);
+        if (Fd >= 0) {
+            Error = 0;
+            return UniqueFd(Fd);
+        }
+        // A caller that left before it was taken is no reason to stop.
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        Error = errno == EAGAIN || errno == EWOULDBLOCK ? 0 : errno;
+        return {};
     }
 }
 
@@ -120,16 +128,17 @@ std::optional<std::string> ReceiveLine(int Fd, std::size_t MaxLength, int Timeou
     std::string Line;
     while (Line.find('\n') == std::string::npos) {
         if (Line.size() > MaxLength || !WaitFor(Fd, POLLIN, Deadline)) return std::nullopt;
-        if (!ReceiveAvailable(Fd, Line) && Line.find('\n') == std::string::npos)
+        if (!ReceiveAvailable(Fd, Line, MaxLength) && Line.find('\n') == std::string::npos)
             return std::nullopt;
     }
     return Line.size() <= MaxLength ? std::optional(Line) : std::nullopt;
 }
 
-bool ReceiveAvailable(int Fd, std::string& Into) {
+bool ReceiveAvailable(int Fd, std::string& Into, std::size_t MaxLength) {
     char Buffer[256];
-    for (;;) {
-        const ssize_t Got = ::recv(Fd, Buffer, sizeof(Buffer), 0);
+    while (Into.size() <= MaxLength) {
+        const std::size_t Room = std::min(sizeof(Buffer), MaxLength + 1 - Into.size());
+        const ssize_t Got = ::recv(Fd, Buffer, Room, 0);
         if (Got > 0) {
             Into.append(Buffer, static_cast<std::size_t>(Got));
             continue;
@@ -137,6 +146,7 @@ bool ReceiveAvailable(int Fd, std::string& Into) {
         if (Got < 0 && errno == EINTR) continue;
         return Got < 0 && errno == EAGAIN;
     }
+    return true;
 }
 
 } // namespace platform

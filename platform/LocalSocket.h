@@ -45,8 +45,10 @@ UniqueFd ListenAt(const std::string& Path, std::string& Error);
 // A connection to the socket at Path; invalid when nobody listens there.
 UniqueFd ConnectTo(const std::string& Path);
 
-// The next connection waiting on a listening socket, non-blocking; invalid when none waits.
-UniqueFd AcceptNext(int Listening);
+// The next connection waiting on a listening socket, non-blocking. Invalid when none waits
+// (Error 0) or when it cannot be taken (Error the errno: EMFILE when this process has no file
+// descriptor left for it, which no retry at once can cure).
+UniqueFd AcceptNext(int Listening, int& Error);
 
 // Writes all of Text within TimeoutMs.
 bool SendAll(int Fd, std::string_view Text, int TimeoutMs);
@@ -55,8 +57,9 @@ bool SendAll(int Fd, std::string_view Text, int TimeoutMs);
 // or nothing when the peer closed, went quiet or sent more than MaxLength without a break.
 std::optional<std::string> ReceiveLine(int Fd, std::size_t MaxLength, int TimeoutMs);
 
-// Appends what can be read now to Into without waiting; false once the peer has closed or the
-// connection failed.
-bool ReceiveAvailable(int Fd, std::string& Into);
+// Appends what can be read now to Into without waiting, until Into holds more than MaxLength
+// bytes: a peer that keeps sending cannot keep the reader reading. False once the peer has
+// closed or the connection failed.
+bool ReceiveAvailable(int Fd, std::string& Into, std::size_t MaxLength);
 
 } // namespace platform

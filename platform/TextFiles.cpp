@@ -275,13 +275,21 @@ bool CreateFolderPath(const std::string& Path) {
 }
 
 bool IsOwnFolder(const std::string& Path, FolderSharing Sharing, std::string& Error) {
+    // The link itself is looked at, not where it points: another user's link in a shared
+    // folder could name a private folder of ours now and a folder of theirs later. A final
+    // slash would make even lstat follow the link, so it goes.
+    std::string Own = Path;
+    while (Own.size() > 1 && Own.back() == '/')
+        Own.pop_back();
     struct stat Info {};
-    if (::stat(Path.c_str(), &Info) != 0) {
+    if (::lstat(Own.c_str(), &Info) != 0) {
         Error = "Cannot use the folder " + Quoted(Path) + ": " + ErrnoText(errno);
         return false;
     }
     const mode_t Shut = Sharing == FolderSharing::OwnerOnly ? 077 : 022;
-    if (!S_ISDIR(Info.st_mode))
+    if (S_ISLNK(Info.st_mode))
+        Error = "it is a symbolic link";
+    else if (!S_ISDIR(Info.st_mode))
         Error = "it is not a folder";
     else if (Info.st_uid != ::geteuid())
         Error = "it belongs to another user";

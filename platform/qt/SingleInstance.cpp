@@ -9,6 +9,8 @@
 #include "TextFiles.h"
 #include "XdgFolders.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,18 @@ constexpr int SendTimeoutMs = 1000;
 constexpr int ReplyTimeoutMs = 3000;
 // Two launches at once: the second waits for the first to be listening.
 constexpr int LockTimeoutMs = 5000;
+// A launch sends its request as soon as it connects. More callers at once than this are a
+// program gone wrong, not people starting windows: each would hold a file descriptor and a
+// watch in the event loop, and a thousand of them leave none for the rest of the program.
+constexpr std::size_t MaxCallers = 32;
+// A caller that has not asked within this time never will.
+constexpr int CallerTimeoutMs = 3000;
+// Callers taken per wake-up, so a stream of connections cannot hold up the window.
+constexpr int AcceptBatch = 64;
+// Out of file descriptors, accepting fails again at once; the listening socket is left alone
+// (its callers wait in the backlog) until one of our callers leaves, or this long, for
+// descriptors given back elsewhere.
+constexpr int AcceptRetryMs = 1000;
 
 // The session's runtime folder, or one of our own when it has none: Qt then answers "" (its
 // fallback folder may be missing, or another user's), and the socket would go to "/". Empty
@@ -54,15 +68,26 @@ QString ServerNameFor(const QString& Scope) {
 
 } // namespace
 
-// A launch that connected: what it sent so far, read whenever the event loop sees more.
-struct SingleInstance::Caller {
+// A launch that connected: what it sent so far, read whenever the event loop sees more, and
+// the time it has left to send it.
+struct SingleInstance::Caller : QObject {
+    explicit Caller(UniqueFd Accepted)
+        : Socket(std::move(Accepted)), Readable(Socket.Get(), QSocketNotifier::Read) {
+        Silence.setSingleShot(true);
+    }
     UniqueFd Socket;
     std::string Received;
-    std::unique_ptr<QSocketNotifier> Readable;
+    QSocketNotifier Readable;
+    QTimer Silence;
 };
 
 SingleInstance::SingleInstance(const QString& Scope, QObject* Parent)
-    : QObject(Parent), FServerName(ServerNameFor(Scope)) {}
+    : QObject(Parent), FServerName(ServerNameFor(Scope)) {
+    FAcceptRetry.setSingleShot(true);
+    connect(&FAcceptRetry, &QTimer::timeout, this, [this] {
+        if (FAcceptable) FAcceptable->setEnabled(true);
+    });
+}
 
 // The socket file goes with the process, as after Release.
 SingleInstance::~SingleInstance() {
@@ -108,6 +133,7 @@ bool SingleInstance::Listen() {
 
 void SingleInstance::Release() {
     if (!FListening.Valid()) return;
+    FAcceptRetry.stop();
     FAcceptable.reset();
     FCallers.clear();
     FListening.Reset();
@@ -116,39 +142,65 @@ void SingleInstance::Release() {
 }
 
 void SingleInstance::AcceptCallers() {
-    for (UniqueFd Socket = AcceptNext(FListening.Get()); Socket.Valid();
-         Socket = AcceptNext(FListening.Get())) {
-        auto Call = std::make_unique<Caller>();
-        Call->Readable = std::make_unique<QSocketNotifier>(Socket.Get(), QSocketNotifier::Read);
-        Call->Socket = std::move(Socket);
+    for (int Taken = 0; Taken < AcceptBatch; ++Taken) {
+        int Error = 0;
+        UniqueFd Socket = AcceptNext(FListening.Get(), Error);
+        if (!Socket.Valid()) {
+            if (Error != 0) PauseAccepting(Error);
+            return;
+        }
+        // Turned away at once: closing the connection tells the launch to open its own window.
+        if (FCallers.size() >= MaxCallers) continue;
+        auto Call = std::make_unique<Caller>(std::move(Socket));
         Caller* Raw = Call.get();
-        connect(Call->Readable.get(), &QSocketNotifier::activated, this,
-                [this, Raw] { Answer(Raw); });
+        connect(&Call->Readable, &QSocketNotifier::activated, this,
+                [this, Raw] { Answer(Raw, false); });
+        connect(&Call->Silence, &QTimer::timeout, this, [this, Raw] { Answer(Raw, true); });
+        Call->Silence.start(CallerTimeoutMs);
         FCallers.push_back(std::move(Call));
     }
 }
 
+// The listening socket stays readable while accepting fails, so watching it would only spin.
+void SingleInstance::PauseAccepting(int Error) {
+    qCWarning(InstanceLog) << "cannot take launches for now:" << std::strerror(Error);
+    FAcceptable->setEnabled(false);
+    FAcceptRetry.start(AcceptRetryMs);
+}
+
 // A launch that only looks for a running instance connects and leaves without a word; one that
-// asks to be shown gets its answer; anything else is cut off.
-void SingleInstance::Answer(Caller* Call) {
-    const bool Open = ReceiveAvailable(Call->Socket.Get(), Call->Received);
+// asks to be shown gets its answer; anything else, and a caller out of time, is cut off.
+void SingleInstance::Answer(Caller* Call, bool TimedOut) {
+    // Nothing sensible is longer than the request, so no more than that is read. A request
+    // already sent counts even when the timer comes first.
+    const bool Open = ReceiveAvailable(Call->Socket.Get(), Call->Received, ShowRequest.size());
     const bool Complete = Call->Received.find('\n') != std::string::npos;
-    // Nothing sensible is longer than the request.
-    if (Open && !Complete && Call->Received.size() <= ShowRequest.size()) return;
-    if (Call->Received == ShowRequest) {
+    if (Open && !Complete && Call->Received.size() <= ShowRequest.size() && !TimedOut) return;
+    const bool Asked = Call->Received == ShowRequest;
+    if (Asked) {
         SendAll(Call->Socket.Get(), ShownReply, SendTimeoutMs);
         qCInfo(InstanceLog) << "another launch asked for the window";
     }
-    const bool Asked = Call->Received == ShowRequest;
-    // Done with this caller; its notifier goes later, as it is the one calling now.
-    for (auto It = FCallers.begin(); It != FCallers.end(); ++It) {
-        if (It->get() != Call) continue;
-        It->get()->Readable->setEnabled(false);
-        It->get()->Readable.release()->deleteLater();
-        FCallers.erase(It);
-        break;
-    }
+    Drop(Call);
     if (Asked) emit ActivationRequested();
+}
+
+void SingleInstance::Drop(Caller* Call) {
+    const auto It = std::find_if(FCallers.begin(), FCallers.end(),
+                                 [Call](const auto& Each) { return Each.get() == Call; });
+    if (It == FCallers.end()) return;
+    // Its notifier or its timer is the one calling now, so the caller goes later; its
+    // connection is closed at once, for the next launch.
+    Call->Readable.setEnabled(false);
+    Call->Silence.stop();
+    Call->Socket.Reset();
+    It->release()->deleteLater();
+    FCallers.erase(It);
+    // The descriptor just given back can take the next caller.
+    if (FAcceptRetry.isActive()) {
+        FAcceptRetry.stop();
+        FAcceptable->setEnabled(true);
+    }
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -60,11 +61,15 @@ private:
 
     bool Listen();
     void AcceptCallers();
-    void Answer(Caller* Call);
+    void PauseAccepting(int Error);
+    void Answer(Caller* Call, bool TimedOut);
+    void Drop(Caller* Call);
 
     QString FServerName;
     UniqueFd FListening;
     std::unique_ptr<QSocketNotifier> FAcceptable;
+    // Takes launches again after accepting failed for want of file descriptors.
+    QTimer FAcceptRetry;
     std::vector<std::unique_ptr<Caller>> FCallers;
 };
 

@@ -1,5 +1,7 @@
 // The program as the desktop starts it: real processes of the built program, each with its own
 // scratch runtime and configuration folders, on the offscreen platform.
+#include "CaseNames.h"
+#include "LocalSocket.h"
 #include "TempEnv.h"
 
 #include <QFileInfo>
@@ -8,12 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <poll.h>
 #include <pwd.h>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -68,6 +79,7 @@ public:
         FProcess.waitForFinished(StartMs);
     }
     bool Running() const { return FProcess.state() == QProcess::Running; }
+    pid_t Pid() const { return static_cast<pid_t>(FProcess.processId()); }
 
 private:
     QProcess FProcess;
@@ -198,6 +210,122 @@ TEST_F(LaunchTest, WithoutARuntimeFolderTheSocketGoesToAPrivateFolderOfOurs) {
     EXPECT_FALSE(Open.Log().contains(Listening)) << Open.Log().toStdString();
     EXPECT_EQ(Open.Terminate(), 0);
 }
+
+// The CPU time a running process has used so far, in seconds.
+double CpuSeconds(pid_t Pid) {
+    std::ifstream Stat("/proc/" + std::to_string(Pid) + "/stat");
+    std::string Text((std::istreambuf_iterator<char>(Stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which may hold blanks, start at the state (field 3);
+    // user and system time are fields 14 and 15.
+    std::istringstream Fields(Text.substr(Text.rfind(')') + 2));
+    std::string Field;
+    double Ticks = 0;
+    for (int Number = 3; Number <= 15 && Fields >> Field; ++Number)
+        if (Number >= 14) Ticks += std::stod(Field);
+    return Ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+int OpenDescriptors(pid_t Pid) {
+    const auto Folder = std::filesystem::directory_iterator("/proc/" + std::to_string(Pid) + "/fd");
+    return static_cast<int>(std::distance(Folder, std::filesystem::directory_iterator()));
+}
+
+// This process's own open-files limit raised for the length of a scope, for a flood's worth of
+// connections.
+class ScopedFileLimit {
+public:
+    explicit ScopedFileLimit(rlim_t Wanted) {
+        ::getrlimit(RLIMIT_NOFILE, &FOld);
+        rlimit Raised = FOld;
+        Raised.rlim_cur = std::min(std::max(Wanted, FOld.rlim_cur), FOld.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &Raised);
+        FGranted = Raised.rlim_cur >= Wanted;
+    }
+    ~ScopedFileLimit() { ::setrlimit(RLIMIT_NOFILE, &FOld); }
+    ScopedFileLimit(const ScopedFileLimit&) = delete;
+    ScopedFileLimit& operator=(const ScopedFileLimit&) = delete;
+    bool Granted() const { return FGranted; }
+
+private:
+    rlimit FOld{};
+    bool FGranted = false;
+};
+
+// Launches that connect and never say a word, as a program gone wrong would make them, against
+// a window with the open-files limit most sessions have, or with only a few descriptors to
+// spare.
+struct FloodCase {
+    const char* Name;
+    int Connections;
+    int SpareDescriptors; // 0: the usual limit of 1024
+};
+
+std::string CaseName(const FloodCase& C) {
+    return C.Name;
+}
+void PrintTo(const FloodCase& C, std::ostream* Out) {
+    *Out << C.Name;
+}
+
+class LaunchFloodTest : public LaunchTest, public ::testing::WithParamInterface<FloodCase> {};
+
+TEST_P(LaunchFloodTest, SilentCallersNeitherSpinNorEndTheProgram) {
+    const FloodCase& C = GetParam();
+    ScopedFileLimit OwnLimit(static_cast<rlim_t>(C.Connections) + 256);
+    if (!OwnLimit.Granted()) GTEST_SKIP() << "this process may not open enough files";
+    auto First = Start();
+    ASSERT_TRUE(First->WaitForLog(Listening)) << First->Log().toStdString();
+    const QRegularExpressionMatch Socket =
+        QRegularExpression(Listening + " \"(.*)\"").match(First->Log());
+    ASSERT_TRUE(Socket.hasMatch()) << First->Log().toStdString();
+    // Only the program's limit is lowered; the hard limit stays, as with prlimit --nofile.
+    rlimit Limit{};
+    ASSERT_EQ(::prlimit(First->Pid(), RLIMIT_NOFILE, nullptr, &Limit), 0);
+    Limit.rlim_cur = C.SpareDescriptors == 0
+                         ? 1024
+                         : static_cast<rlim_t>(OpenDescriptors(First->Pid()) + C.SpareDescriptors);
+    ASSERT_EQ(::prlimit(First->Pid(), RLIMIT_NOFILE, &Limit, nullptr), 0);
+
+    std::vector<platform::UniqueFd> Callers;
+    for (int I = 0; I < C.Connections; ++I) {
+        Callers.push_back(platform::ConnectTo(Socket.captured(1).toStdString()));
+        ASSERT_TRUE(Callers.back().Valid()) << "connection " << I << "\n"
+                                            << First->Log().toStdString();
+    }
+    // Longer than any caller may stay silent: a spinning program shows here.
+    const auto Begin = std::chrono::steady_clock::now();
+    const double CpuBefore = CpuSeconds(First->Pid());
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    ASSERT_TRUE(First->Running()) << First->Log().toStdString();
+    const double Cpu = CpuSeconds(First->Pid()) - CpuBefore;
+    const double Wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+    // Idle, it needs next to nothing; spinning, even a busy machine gives it far more.
+    EXPECT_LT(Cpu, Wall / 20) << "CPU seconds over " << Wall << " s";
+
+    if (C.SpareDescriptors == 0) {
+        // Every caller was turned away at once or dropped for its silence.
+        for (platform::UniqueFd& Caller : Callers) {
+            pollfd Poll{Caller.Get(), POLLIN, 0};
+            ASSERT_EQ(::poll(&Poll, 1, StartMs), 1) << "a silent caller is still held";
+            char Byte = 0;
+            EXPECT_EQ(::recv(Caller.Get(), &Byte, 1, 0), 0);
+        }
+    }
+    Callers.clear();
+
+    // The window still takes a real launch, and ends normally.
+    auto Second = Start();
+    EXPECT_EQ(Second->Finish(), 0) << Second->Log().toStdString();
+    EXPECT_TRUE(Second->Log().contains(HandedOver)) << Second->Log().toStdString();
+    EXPECT_TRUE(First->WaitForLog(Shown)) << First->Log().toStdString();
+    EXPECT_EQ(First->Terminate(), 0) << First->Log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, LaunchFloodTest,
+                         ::testing::Values(FloodCase{"TwoThousandAtTheUsualLimit", 2000, 0},
+                                           FloodCase{"HundredWithFewDescriptorsToSpare", 100, 6}),
+                         testsupport::CaseNamer());
 
 // --help and --version print and end without a window system: with no display to connect to,
 // any attempt to open a window would fail the run.

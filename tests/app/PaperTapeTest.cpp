@@ -182,6 +182,18 @@ TEST_F(PaperTapeTest, CtrlPPrintsToAPdfFileAndPressesNoPi) {
     EXPECT_EQ(Messages, Lines());
 }
 
+// As a failed save does, a failed print to a file says which file and why.
+TEST_F(PaperTapeTest, FailedPdfPrintShowsWhy) {
+    Reset();
+    Type("1+1=");
+    const std::string Gone = Out / "gone";
+    PdfPath = Gone + "/tape.pdf";
+    Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Messages,
+              Lines{"error: The paper trail could not be printed. Cannot write \"" + PdfPath +
+                    "\": the folder \"" + Gone + "\" does not exist (No such file or directory)"});
+}
+
 TEST_F(PaperTapeTest, SeveralSelectedLinesAreCopiedSavedAndOfferedForPrinting) {
     Reset();
     Type("12+34=");

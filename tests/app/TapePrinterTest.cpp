@@ -1,6 +1,6 @@
 // The printed tape: where page breaks fall, a 500-line tape printed to a PDF file, the chosen
-// page range, a PDF file replaced whole or not at all (also on a full disk), and one page painted
-// onto an image (kept in the build tree for a look).
+// page range, a PDF file replaced whole or not at all (also on a full disk, saying why), and one
+// page painted onto an image (kept in the build tree for a look).
 #include "TapePrinter.h"
 
 #include "CaseNames.h"
@@ -134,7 +134,8 @@ TEST_F(TapePrintTest, FiveHundredLineTapeFillsPagesWithWholeCalculations) {
     QPrinter Printer(QPrinter::HighResolution);
     SetUpPdf(Printer, "tape.pdf");
     TTapePrinter Tape(Lines, PaperFont(), Printed);
-    ASSERT_TRUE(Tape.Print(Printer));
+    QString Error;
+    ASSERT_TRUE(Tape.Print(Printer, Error)) << Error.toStdString();
 
     // Some tens of 8-point lines fit on an A4 page: several pages, each a whole number of
     // five-line calculations.
@@ -156,16 +157,23 @@ TEST_F(TapePrintTest, PrintsOnlyThePagesAskedFor) {
     Printer.setPrintRange(QPrinter::PageRange);
     Printer.setFromTo(2, 3);
     TTapePrinter Tape(Lines, PaperFont(), Printed);
-    ASSERT_TRUE(Tape.Print(Printer));
+    QString Error;
+    ASSERT_TRUE(Tape.Print(Printer, Error)) << Error.toStdString();
     ASSERT_GT(Tape.PageCount(), 3);
     EXPECT_EQ(PdfPages("range.pdf"), 2);
 }
 
-TEST_F(TapePrintTest, UnwritableFileFailsThePrint) {
+// The reason is worded as a saved tape's: the file, then the system's reason.
+TEST_F(TapePrintTest, UnwritableFileFailsThePrintSayingWhy) {
     QPrinter Printer(QPrinter::HighResolution);
     SetUpPdf(Printer, "no-such-folder/tape.pdf");
     TTapePrinter Tape(Calculation(2), PaperFont(), Printed);
-    EXPECT_FALSE(Tape.Print(Printer));
+    QString Error;
+    EXPECT_FALSE(Tape.Print(Printer, Error));
+    const std::string Missing = Folder / "no-such-folder";
+    EXPECT_EQ(Error.toStdString(), "Cannot write \"" + Missing + "/tape.pdf\": the folder \"" +
+                                       Missing + "\" does not exist (" + std::strerror(ENOENT) +
+                                       ")");
 }
 
 // A tmpfs of a few blocks mounted on a folder for the length of a test, unmounted again after.
@@ -209,6 +217,7 @@ struct FileCase {
     mode_t OldMode; // 0: no file there yet
     bool Prints;
     mode_t Mode; // the file's mode afterwards
+    int Reason;  // the errno a failed print names
 };
 
 std::string CaseName(const FileCase& C) {
@@ -263,7 +272,12 @@ TEST_P(TapePrintFileTest, ReplacesTheFileWholeOrNotAtAll) {
     QPrinter Printer(QPrinter::HighResolution);
     SetUpPdf(Printer, Pdf);
     TTapePrinter Tape(Lines, PaperFont(), Printed);
-    EXPECT_EQ(Tape.Print(Printer), C.Prints);
+    QString Error;
+    EXPECT_EQ(Tape.Print(Printer, Error), C.Prints);
+    if (!C.Prints) {
+        EXPECT_TRUE(Error.endsWith(QString::fromLocal8Bit(std::strerror(C.Reason))))
+            << Error.toStdString();
+    }
 
     if (C.Prints) {
         EXPECT_EQ(PdfPages(Pdf), Tape.PageCount());
@@ -285,10 +299,11 @@ TEST_P(TapePrintFileTest, ReplacesTheFileWholeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TapePrintFileTest,
-    ::testing::Values(FileCase{"ReplacesTheOldFileKeepingItsMode", false, 0604, true, 0604},
-                      FileCase{"NewFileGetsTheUmaskMode", false, 0, true, 0640},
-                      // Not one block free: the print fails and the old file stays as it was.
-                      FileCase{"FullDiskKeepsTheOldFile", true, 0604, false, 0604}),
+    ::testing::Values(FileCase{"ReplacesTheOldFileKeepingItsMode", false, 0604, true, 0604, 0},
+                      FileCase{"NewFileGetsTheUmaskMode", false, 0, true, 0640, 0},
+                      // Not one block free: the print fails, says so, and the old file stays as
+                      // it was.
+                      FileCase{"FullDiskKeepsTheOldFile", true, 0604, false, 0604, ENOSPC}),
     testsupport::CaseNamer());
 
 // Bounds of the non-white pixels within Band.

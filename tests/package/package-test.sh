@@ -51,6 +51,14 @@ for Program in vekcalc-keys vekcalc; do
         fail "$Program --version failed"
     grep -qF "$Version" <<<"$Shown" || fail "$Program --version shows '$Shown', not $Version"
 done
+# The program loads its printing module by the full path it is installed at, under the entry
+# name of this version, which the module exports.
+Module="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vekcalc/libvekcalc-print.so"
+Entry="VekCalcPrintModule_${Version//./_}"
+# Qt keeps the path as UTF-16 text.
+strings -el "$Unpacked/usr/bin/vekcalc" | grep -qxF "$Module" || fail "vekcalc does not name $Module"
+grep -qaF "$Entry" "$Unpacked/usr/bin/vekcalc" || fail "vekcalc does not ask for $Entry"
+nm -D --defined-only "$Unpacked$Module" | grep -qw "$Entry" || fail "the module lacks $Entry"
 desktop-file-validate "$Unpacked/usr/share/applications/vekcalc.desktop" ||
     fail "the desktop file does not validate"
 appstreamcli validate --no-net "$Unpacked/usr/share/metainfo/com.vekconsultancy.vekcalc.metainfo.xml" ||
