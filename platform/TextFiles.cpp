@@ -286,6 +286,15 @@ bool IsOwnFolder(const std::string& Path, FolderSharing Sharing, std::string& Er
         Error = "Cannot use the folder " + Quoted(Path) + ": " + ErrnoText(errno);
         return false;
     }
+    // A settings folder the user linked elsewhere (a dotfiles checkout) is followed when the
+    // link is the user's own, which nobody else can re-point; a socket's folder is made by the
+    // program itself, so a link there is never ours.
+    const bool OwnLink = S_ISLNK(Info.st_mode) && Info.st_uid == ::geteuid() &&
+                         Sharing == FolderSharing::ReadableByOthers;
+    if (OwnLink && ::stat(Own.c_str(), &Info) != 0) {
+        Error = "Cannot use the folder " + Quoted(Path) + ": " + ErrnoText(errno);
+        return false;
+    }
     const mode_t Shut = Sharing == FolderSharing::OwnerOnly ? 077 : 022;
     if (S_ISLNK(Info.st_mode))
         Error = "it is a symbolic link";

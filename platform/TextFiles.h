@@ -49,7 +49,8 @@ bool CreateFolderPath(const std::string& Path);
 // user chose, but a socket's folder is the owner's alone.
 enum class FolderSharing { ReadableByOthers, OwnerOnly };
 // True when Path is a folder owned by this user that nobody else can write into (with
-// OwnerOnly: nor read or enter), and not a symbolic link to one. Otherwise Error says why:
+// OwnerOnly: nor read or enter), and not a symbolic link to one, unless (ReadableByOthers) the
+// link is this user's own and leads to such a folder. Otherwise Error says why:
 // another user could put files or links there, or re-point the link, and have ours written
 // through them.
 bool IsOwnFolder(const std::string& Path, FolderSharing Sharing, std::string& Error);

@@ -51,7 +51,7 @@ TEST_P(OwnFolderTest, AcceptsOnlyAPrivateFolderOfOurs) {
         Asked = Folder;
         break;
     case Kind::LinkToFolder:
-        // As another user's link in a shared temporary folder would point at it.
+        // As a link in a shared temporary folder would point at it.
         std::filesystem::create_symlink(Folder, Asked);
         break;
     case Kind::File:
@@ -89,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "symbolic link"},
         FolderCase{"LinkToAPrivateFolderWithFinalSlash", Kind::LinkToFolder, 0700,
                    FolderSharing::OwnerOnly, "/", "symbolic link"},
-        FolderCase{"LinkToASettingsFolder", Kind::LinkToFolder, 0755,
-                   FolderSharing::ReadableByOthers, "", "symbolic link"},
+        FolderCase{"OwnLinkToASettingsFolder", Kind::LinkToFolder, 0755,
+                   FolderSharing::ReadableByOthers, "", nullptr},
+        FolderCase{"OwnLinkToASettingsFolderOthersMayWriteInto", Kind::LinkToFolder, 0777,
+                   FolderSharing::ReadableByOthers, "", "others may write into it"},
         FolderCase{"File", Kind::File, 0700, FolderSharing::ReadableByOthers, "", "not a folder"},
         FolderCase{"Missing", Kind::Missing, 0700, FolderSharing::OwnerOnly, "", "No such file"}),
     testsupport::CaseNamer());
@@ -105,6 +107,23 @@ TEST(OwnFolderOwnerTest, AnotherUsersFolderIsRefused) {
     std::string Error;
     EXPECT_FALSE(platform::IsOwnFolder(Folder, FolderSharing::OwnerOnly, Error));
     EXPECT_NE(Error.find("belongs to another user"), std::string::npos) << Error;
+}
+
+// Another user's link could be re-pointed at a folder of theirs later, whatever it names now.
+TEST(OwnFolderOwnerTest, AnotherUsersLinkToOurFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link away needs root";
+    testsupport::ScratchFolder Scratch;
+    const std::string Folder = Scratch / "ours";
+    const std::string Link = Scratch / "their-link";
+    ASSERT_EQ(::mkdir(Folder.c_str(), 0700), 0);
+    std::filesystem::create_symlink(Folder, Link);
+    ASSERT_EQ(::lchown(Link.c_str(), 65534, 65534), 0);
+    for (const FolderSharing Sharing :
+         {FolderSharing::OwnerOnly, FolderSharing::ReadableByOthers}) {
+        std::string Error;
+        EXPECT_FALSE(platform::IsOwnFolder(Link, Sharing, Error));
+        EXPECT_NE(Error.find("symbolic link"), std::string::npos) << Error;
+    }
 }
 
 } // namespace
