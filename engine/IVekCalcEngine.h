@@ -6,6 +6,7 @@
 #include "LumoAngles.h"
 #include "LumoTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,9 @@ public:
     virtual std::string GetLastError() const = 0;
     virtual void EnterDigit(std::uint8_t Digit) = 0;
     virtual void EnterDecimalPoint() = 0;
+    // A hint that about Chars more characters of the number being typed follow, so that a long
+    // number typed from text is stored once instead of grown and copied as it grows.
+    virtual void ExpectNumberChars(std::size_t Chars) = 0;
     virtual void EnterThousandSeparator() = 0;
     virtual void EnterValueText(const std::string& Text) = 0;
     virtual void EnterValue(Extended X) = 0;

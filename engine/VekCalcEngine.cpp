@@ -274,6 +274,10 @@ void TVekCalcEngine::EnterDigit(std::uint8_t Digit) {
     FLastKey = static_cast<char>('0' + Digit);
 }
 
+void TVekCalcEngine::ExpectNumberChars(std::size_t Chars) {
+    FEntry.Reserve(Chars);
+}
+
 void TVekCalcEngine::EnterDecimalPoint() {
     FLastKey = '.';
     FEntry.AddDecimalPoint();

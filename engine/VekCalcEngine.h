@@ -23,6 +23,7 @@ public:
     std::string GetLastError() const override { return FLastError; }
     void EnterDigit(std::uint8_t Digit) override;
     void EnterDecimalPoint() override;
+    void ExpectNumberChars(std::size_t Chars) override;
     void EnterThousandSeparator() override;
     void EnterValueText(const std::string& Text) override;
     void EnterValue(Extended X) override;

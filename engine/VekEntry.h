@@ -33,6 +33,8 @@ public:
     const std::string& NumberText(std::string& Short) const;
     // As ValueOrDrop, but leaves a refused text in place and returns false for it.
     bool TryValue(Extended& X) const;
+    // Room for Chars more characters, so that appending them copies nothing.
+    void Reserve(std::size_t Chars) { FText.reserve(FText.size() + Chars); }
     // Empties the entry, handing its text to the caller without a copy.
     std::string TakeText();
 

@@ -229,6 +229,7 @@ private:
         const char C = Rest[0];
         if (IsDigit(C)) {
             FSink([D = static_cast<std::uint8_t>(C - '0')](IVekCalcEngine& E) { E.EnterDigit(D); });
+            if (!FAfterNumber) ExpectLongNumber(Rest.substr(1));
             Taken(1, true, false);
             return 1;
         }
@@ -254,6 +255,16 @@ private:
             return Length;
         }
         return 0;
+    }
+
+    // A number of many digits is announced once at its first, so that the entry takes it
+    // without growing; short numbers, the common case, are not measured.
+    void ExpectLongNumber(std::string_view After) {
+        constexpr std::size_t Long = 1 << 16;
+        if (After.size() < Long) return;
+        const std::size_t Chars =
+            std::min(After.find_first_not_of("0123456789.,'E+-"), After.size());
+        if (Chars >= Long) FSink([Chars](IVekCalcEngine& E) { E.ExpectNumberChars(Chars); });
     }
 
     void Taken(std::size_t Length, bool Number, bool Finishing) {

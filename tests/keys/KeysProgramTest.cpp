@@ -124,7 +124,9 @@ TEST(KeysProgram, ManySignsTakeLinearTime) {
 // its output thrown away; -1 when it could not be run or did not end well. The child's peak
 // starts from this process's size at the fork, so runs compare with runs, not with a number.
 long PeakMemoryKb(const std::string& Input, const char* Option) {
-    const std::string Path = ::testing::TempDir() + "vekcalc-keys-memory.txt";
+    // Named after this process: CTest runs the tests that measure at once, each in its own.
+    const std::string Path =
+        ::testing::TempDir() + "vekcalc-keys-memory-" + std::to_string(getpid()) + ".txt";
     std::ofstream(Path) << Input;
     const pid_t Child = fork();
     if (Child == 0) {
@@ -178,16 +180,17 @@ TEST(KeysProgram, MemoryStaysBoundedByTheLongestLine) {
     EXPECT_LT(Long, Short + MarginKb + 3 * 2 * 4 * Terms / 1024);
 }
 
-// A long token is held as the line read and as the number typed from it, and neither is copied
-// again: each byte more of the token takes about two bytes more, three while the number last
-// grew (a 10 MB number once took some 9 bytes for each of its bytes).
+// A long token is held as the line read and as the number typed from it, made room for once,
+// and neither is copied again: each byte more of the token takes about two bytes more (a 10 MB
+// number once took some 9 bytes for each of its bytes, and three while the number grew).
 TEST(KeysProgram, LongTokenIsNotCopiedOverAndOver) {
-    constexpr int Digits = 2 << 20;
-    constexpr long MarginKb = 4 * 1024;
+    constexpr long Digits = 2 << 20;
+    constexpr long MarginKb = 1024;
     const long Short = PeakMemoryKb("0." + std::string(Digits, '1') + "\n", "--plain");
     const long Long = PeakMemoryKb("0." + std::string(4 * Digits, '1') + "\n", "--plain");
     ASSERT_GT(Short, 0);
-    EXPECT_LT(Long, Short + MarginKb + 3 * 3 * Digits / 1024);
+    const long ExtraBytes = 3 * Digits;
+    EXPECT_LT(Long, Short + MarginKb + 9 * ExtraBytes / 4 / 1024);
 }
 
 TEST(KeysProgram, ExitStatuses) {
