@@ -3,10 +3,12 @@
 #include "LumoErrors.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lumo {
 
-Extended ZeroThreshold = 5E-324L;
+// Extended's smallest denormal: every representable non-zero value, however tiny, is a number.
+Extended ZeroThreshold = std::numeric_limits<Extended>::denorm_min();
 
 bool IsZeroValue(Extended X) {
     return std::fabs(X) < ZeroThreshold;

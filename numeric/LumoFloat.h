@@ -9,7 +9,8 @@
 
 namespace lumo {
 
-// |X| below this counts as zero for the whole library (a writable library-wide setting).
+// |X| below this counts as zero for the whole library (a writable library-wide setting). It starts
+// at Extended's smallest denormal, so only a true zero is zero.
 extern Extended ZeroThreshold;
 bool IsZeroValue(Extended X);
 

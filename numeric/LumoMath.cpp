@@ -159,10 +159,9 @@ Extended RelativeExcess(Extended X, Extended R, std::int64_t Y) {
     return (std::ldexp(T, E) - 1) + std::ldexp(TErr, E);
 }
 
-// Raises EOverflow where e^|X| leaves the range: the hyperbolic functions fail alike for both
-// signs of X.
-void RejectExponentialOverflow(Extended X) {
-    CheckedExp(std::fabs(X));
+// Whether Y is an odd whole number. Beyond 2^64 every Extended is even.
+bool IsOddWhole(Extended Y) {
+    return FracPart(Y) == 0 && FracPart(Y / 2) != 0;
 }
 
 // A zero argument or a negative whole number (within MatchRatio) is a pole of the gamma function.
@@ -407,7 +406,10 @@ Extended RaiseToPower(Extended X, Extended Y) {
 // X^(1/Y). For a whole Y the 1/Y that the power is taken with is rounded, an error the power
 // multiplies by ln X (the cube root of 1E3000 would be a thousand ulps off), so one Newton step on
 // R^Y = X, computed from a double-precision R^Y, brings the root to within an ulp.
+// A negative X with an odd whole Y has the real root -(|X|^(1/Y)); any other Y with a negative X
+// keeps the error of the power.
 Extended RootOf(Extended X, Extended Y) {
+    if (X < 0 && IsOddWhole(Y)) return -RootOf(-X, Y);
     const Extended R = RaiseToPower(X, CheckedDiv(1, Y));
     const bool WholeIndex =
         IsZeroValue(FracPart(Y)) && std::fabs(Y) >= 2 && std::fabs(Y) <= 2147483648.0L;
@@ -420,23 +422,18 @@ Extended RootOf(Extended X, Extended Y) {
 // expm1 and log1p where the textbook formulas cancel: (e^X - e^-X)/2 for a small X, or
 // ln(X + sqrt(X^2 + 1)) near 0. An exact zero result is returned without a sign.
 
+// cosh and sinh overflow only where their own result leaves the range, some ln 2 beyond where e^X
+// does: the C library gives an infinity there, which raises EOverflow.
 Extended CoshValue(Extended X) {
-    RejectExponentialOverflow(X);
     return CheckedResult(std::cosh(X));
 }
 
 Extended SinhValue(Extended X) {
-    RejectExponentialOverflow(X);
     return WithoutNegativeZero(CheckedResult(std::sinh(X)));
 }
 
-// Hyperbolic tangent; raises "Not Defined for that Value" should the denominator vanish. The
-// faults are those of (E - 1/E)/(E + 1/E) with E = e^X: overflow once E or 1/E leaves the range,
-// division by zero once E underflows to 0.
+// Hyperbolic tangent, in [-1, 1] for every finite X: it never overflows.
 Extended TanhChecked(Extended X) {
-    const Extended E = CheckedExp(X);
-    const Extended D = CheckedDiv(1, E);
-    if (IsZeroValue(CheckedAdd(E, D))) throw EMathError(SNotDefined);
     return WithoutNegativeZero(CheckedResult(std::tanh(X)));
 }
 

@@ -49,7 +49,8 @@ Extended TwoToPower(Extended X);
 Extended PowerByCardinal(std::uint32_t N, Extended X);
 Extended PowerByInteger(std::int32_t N, Extended X);
 Extended RaiseToPower(Extended X, Extended Y);
-// X^(1/Y), within an ulp for a whole Y; the errors of RaiseToPower, and EZeroDivide for Y = 0.
+// X^(1/Y), within an ulp for a whole Y, and the real root of a negative X for an odd whole Y;
+// otherwise the errors of RaiseToPower, and EZeroDivide for Y = 0.
 Extended RootOf(Extended X, Extended Y);
 Extended CoshValue(Extended X);
 Extended SinhValue(Extended X);

@@ -122,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FuncErrorCase{"sin =", "Invalid Equation", true}),
     testsupport::CaseNamer());
 
+// At the ends of the range: only results beyond it overflow, only a true zero or a negative has
+// no logarithm, and only an odd whole index has a real root of a negative number.
+INSTANTIATE_TEST_SUITE_P(
+    Range, FunctionFailure,
+    ::testing::Values(FuncErrorCase{"11358 hyp cos", "Floating point overflow"},
+                      FuncErrorCase{"11358 +/- hyp sin", "Floating point overflow"},
+                      FuncErrorCase{"11357 inv ln", "Floating point overflow"},
+                      FuncErrorCase{"- 8 inv ^ 2 =", "Invalid XtoY"},
+                      FuncErrorCase{"- 8 inv ^ 2.5 =", "Invalid XtoY"},
+                      FuncErrorCase{"value:1E-400 +/- log", "Value must be > 0"}),
+    testsupport::CaseNamer());
+
 TEST_F(EngineTest, SquareRootLabelPrecedesItsErrorLine) {
     Keys("4 sqrt");
     EXPECT_EQ(Trail, (Lines{"4.0000", "sqrt"}));

@@ -241,7 +241,8 @@ TEST_F(ConvertFormat, BlankZeroesUsesTheLibraryZeroTest) {
     EXPECT_EQ(Int64ToText(0), "");
     EXPECT_EQ(Int64ToGroupedText(true, 0), "");
     EXPECT_EQ(IntegerToText(1), "1");
-    EXPECT_EQ(FloatToFixedText(2, 1E-330L), ""); // below ZeroThreshold
+    // A tiny value is a number, shown as the zero it rounds to; only a true zero blanks.
+    EXPECT_EQ(FloatToFixedText(2, Denormal), "0.00");
     EXPECT_EQ(FloatToFixedText(2, 1E-300L), "0.00");
     EXPECT_EQ(FloatToFixedText(2, -0.0L), "");
     EXPECT_EQ(FloatToFixedTextTrimmed(2, 0.0L), "");

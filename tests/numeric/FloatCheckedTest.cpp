@@ -114,9 +114,14 @@ TEST(FloatChecked, IntAndFracPartTruncateTowardZero) {
     EXPECT_EQ(FracPart(1E30L), 0);
 }
 
+// Only a true zero is zero: every denormal of Extended, down to the smallest, is a number.
 TEST(FloatChecked, ZeroThresholdIsExclusive) {
     EXPECT_TRUE(IsZeroValue(0));
-    EXPECT_TRUE(IsZeroValue(-4.9E-324L));
+    EXPECT_TRUE(IsZeroValue(-0.0L));
+    EXPECT_FALSE(IsZeroValue(-4.9E-324L));
+    EXPECT_FALSE(IsZeroValue(1E-4950L));
+    EXPECT_FALSE(IsZeroValue(std::numeric_limits<Extended>::denorm_min()));
+    EXPECT_FALSE(IsZeroValue(-std::numeric_limits<Extended>::denorm_min()));
     EXPECT_FALSE(IsZeroValue(ZeroThreshold));
     EXPECT_FALSE(IsZeroValue(-ZeroThreshold));
     const Extended Saved = ZeroThreshold;

@@ -83,17 +83,20 @@ TEST(MathDomainErrors, EachRoutineRaisesItsMessage) {
         {"arcsin 1.0000001", [] { return ArcSinChecked(1.0000001L); }, "Value must be <= 1"},
         {"log10 0", [] { return Log10Checked(0); }, "Value must be > 0"},
         {"log10 -3", [] { return Log10Checked(-3); }, "Value must be > 0"},
-        {"log10 below threshold", [] { return Log10Checked(1E-324L); }, "Value must be > 0"},
-        {"log10 tiny positive", [] { return Log10Checked(1E-4000L); }, "Value must be > 0"},
+        {"log10 tiny negative", [] { return Log10Checked(-1E-4000L); }, "Value must be > 0"},
         {"log2 0", [] { return Log2Checked(0); }, "Value must be > 0"},
         {"log2 -1", [] { return Log2Checked(-1); }, "Value must be > 0"},
         {"int power 0^-1", [] { return PowerByInteger(-1, 0); },
          "Cannot Raise 0 to a Negative Power"},
         {"power 0^-1", [] { return RaiseToPower(0, -1); }, "Cannot Raise 0 to a Negative Power"},
-        {"power tiny^-0.5", [] { return RaiseToPower(1E-4000L, -0.5L); },
+        {"power 0^-0.5", [] { return RaiseToPower(0, -0.5L); },
          "Cannot Raise 0 to a Negative Power"},
         {"power (-8)^(1/3)", [] { return RaiseToPower(-8, 1.0L / 3); }, "Invalid XtoY"},
         {"power (-1)^0.5", [] { return RaiseToPower(-1, 0.5L); }, "Invalid XtoY"},
+        // Only an odd whole index has a real root of a negative number.
+        {"root of -16, index 2", [] { return RootOf(-16, 2); }, "Invalid XtoY"},
+        {"root of -8, index 2.5", [] { return RootOf(-8, 2.5L); }, "Invalid XtoY"},
+        {"root of -8, index 1E30", [] { return RootOf(-8, 1E30L); }, "Invalid XtoY"},
         {"arccosh 0.5", [] { return ArcCoshChecked(0.5L); }, "Not Defined for that Value"},
         {"arctanh 1", [] { return ArcTanhChecked(1); }, "Not Defined for that Value"},
         {"arctanh -1", [] { return ArcTanhChecked(-1); }, "Not Defined for that Value"},
@@ -116,21 +119,15 @@ TEST(MathFaults, OverflowPassesThrough) {
     EXPECT_THROW(RaiseToPower(2, 1E10L), EOverflow);
     EXPECT_THROW(TwoToPower(16384), EOverflow);
     EXPECT_THROW(TwoToPower(1E4000L), EOverflow);
-    EXPECT_THROW(CoshValue(11357), EOverflow);
-    EXPECT_THROW(SinhValue(11357), EOverflow);
     // A large negative argument overflows like a large positive one.
-    EXPECT_THROW(CoshValue(-11357), EOverflow);
-    EXPECT_THROW(SinhValue(-11357), EOverflow);
     EXPECT_THROW(CoshValue(-20000), EOverflow);
     EXPECT_THROW(SinhValue(-20000), EOverflow);
-    EXPECT_THROW(TanhChecked(20000), EOverflow);
     EXPECT_THROW(PowerByCardinal(2, 1E3000L), EOverflow);
     EXPECT_THROW(GammaChecked(1756), EOverflow);
     EXPECT_THROW(RadiansToGrads(1E4931L), EOverflow);
 }
 
-TEST(MathFaults, ZeroDivideWhenAnExponentialUnderflows) {
-    EXPECT_THROW(TanhChecked(-20000), EZeroDivide);
+TEST(MathFaults, ZeroDivideWhenAPowerUnderflows) {
     // 0.5^100000 underflows to 0 before it is inverted.
     EXPECT_THROW(PowerByInteger(-100000, 0.5L), EZeroDivide);
 }
@@ -174,12 +171,29 @@ TEST(MathCompare, SignsAndThreshold) {
     EXPECT_TRUE(IsNegativeValue(-ZeroThreshold));
     EXPECT_FALSE(IsNegativeValue(-ZeroThreshold / 2));
     EXPECT_EQ(SignOfValue(-1E-300L), -1);
-    EXPECT_EQ(SignOfValue(1E-330L), 0);
-    EXPECT_EQ(SignOfValue(-1E-330L), 0);
+    EXPECT_EQ(SignOfValue(1E-330L), 1);
+    EXPECT_EQ(SignOfValue(-1E-4950L), -1);
+    EXPECT_EQ(SignOfValue(0), 0);
+    EXPECT_EQ(SignOfValue(-0.0L), 0);
     EXPECT_EQ(SignOfValue(7), 1);
     EXPECT_EQ(SignOfInt64(INT64_MIN), -1);
     EXPECT_EQ(SignOfInt64(0), 0);
     EXPECT_EQ(SignOfInt64(INT64_MAX), 1);
+}
+
+// Values far below double's range are numbers, not zeros, in every routine that checks for zero.
+// Expected values from mpmath, e.g. python3 -c "from mpmath import *; print(gamma(mpf('1e-4000')))"
+TEST(MathTinyValues, AreNumbers) {
+    const Extended Smallest = std::numeric_limits<Extended>::denorm_min();
+    CheckValues({
+        {"log10 1E-4000", [] { return Log10Checked(1E-4000L); }, -4000, 1E-18L},
+        {"log2 of the smallest denormal", [=] { return Log2Checked(Smallest); }, -16445, 0},
+        {"1E-4000^-0.5", [] { return RaiseToPower(1E-4000L, -0.5L); }, 1E2000L, 1E-17L},
+        {"square root of 1E-4000", [] { return RootOf(1E-4000L, 2); }, 1E-2000L, 1E-17L},
+        {"gamma 1E-4000", [] { return GammaChecked(1E-4000L); }, 1E4000L, 1E-15L},
+        {"arcsin 1E-4000", [] { return ArcSinChecked(1E-4000L); }, 1E-4000L, 1E-17L},
+        {"arcsin -1E-4950", [] { return ArcSinChecked(-1E-4950L); }, -1E-4950L, 1E-3L},
+    });
 }
 
 TEST(MathCompare, SmallerLargerCeilFloor) {
@@ -374,6 +388,42 @@ TEST(MathHyperbolic, Values) {
         {"arccosh 2", [] { return ArcCoshChecked(2); }, 1.31695789692481670863L, 1E-18L},
         {"arctanh 0.5", [] { return ArcTanhChecked(0.5L); }, 0.549306144334054845698L, 1E-18L},
         {"arctanh -0.5", [] { return ArcTanhChecked(-0.5L); }, -0.549306144334054845698L, 1E-18L},
+    });
+}
+
+// tanh never overflows; cosh, sinh and exp overflow only beyond their own range: ln(LDBL_MAX) is
+// 11356.523 for exp, ln(2 LDBL_MAX) is 11357.217 for cosh and sinh. The arguments are exact
+// binary fractions on either side. Expected values from mpmath, e.g.
+// python3 -c "from mpmath import *; mp.dps=25; print(cosh(mpf('11357.1875')))"
+TEST(MathHyperbolic, OverflowOnlyBeyondTheRange) {
+    CheckValues({
+        {"e^11356.5", [] { return CheckedExp(11356.5L); }, 1.162207662070283274314222E4932L,
+         1E-16L},
+        {"cosh 11357", [] { return CoshValue(11357); }, 9.580782467129712829928367E4931L, 1E-16L},
+        {"cosh 11357.1875", [] { return CoshValue(11357.1875L); }, 1.155662962497403243379183E4932L,
+         1E-16L},
+        {"sinh -11357.1875", [] { return SinhValue(-11357.1875L); },
+         -1.155662962497403243379183E4932L, 1E-16L},
+        {"tanh 20000", [] { return TanhChecked(20000); }, 1, 1E-18L},
+        {"tanh -20000", [] { return TanhChecked(-20000); }, -1, 1E-18L},
+        {"tanh -1E4932", [] { return TanhChecked(-1E4932L); }, -1, 1E-18L},
+    });
+    EXPECT_THROW(CheckedExp(11356.53125L), EOverflow);
+    EXPECT_THROW(CoshValue(11357.25L), EOverflow);
+    EXPECT_THROW(CoshValue(-11357.25L), EOverflow);
+    EXPECT_THROW(SinhValue(11357.25L), EOverflow);
+    EXPECT_THROW(SinhValue(-11357.25L), EOverflow);
+}
+
+// Odd whole indices give the real root of a negative number; the sign follows the root. Expected
+// values are exact roots (a whole index's root is within an ulp).
+TEST(MathPowers, OddRootsOfNegatives) {
+    CheckValues({
+        {"cube root of -8", [] { return RootOf(-8, 3); }, -2, 1E-18L},
+        {"fifth root of -32", [] { return RootOf(-32, 5); }, -2, 1E-18L},
+        {"root of -8, index -3", [] { return RootOf(-8, -3); }, -0.5L, 1E-18L},
+        {"root of -8, index 1", [] { return RootOf(-8, 1); }, -8, 0},
+        {"cube root of -1E3000", [] { return RootOf(-1E3000L, 3); }, -1E1000L, 1E-18L},
     });
 }
 
