@@ -164,7 +164,7 @@ private:
     void ClearEntry();
     Extended EntryValueOrDrop();
     std::string FormatValue(const TVekValue& V) const;
-    std::string FitDisplayWidth(std::string Text, Extended X) const;
+    std::string FitDisplayWidth(std::string Text, Extended X, int MaxDigits) const;
     void ShowTopOperand();
     void StartAfterResult();
     void AppendSign(char Sign);
