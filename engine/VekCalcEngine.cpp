@@ -143,7 +143,7 @@ std::string TVekCalcEngine::FormatValue(const TVekValue& V) const {
 
     std::string Text;
     if (!Fixed)
-        Text = FloatToExponentText(FDecimals, X);
+        Text = ExponentText(V, FDecimals, false);
     else if (V.Exact.IsExact())
         Text =
             ExactToFixedText(V.Exact, FDecimals, FThousandSeparators, FLakhGrouping, FStripZeros);
@@ -153,7 +153,14 @@ std::string TVekCalcEngine::FormatValue(const TVekValue& V) const {
     else
         Text = FThousandSeparators ? FloatToGroupedText(FDecimals, FLakhGrouping, X)
                                    : FloatToFixedText(FDecimals, X);
-    return FitDisplayWidth(Text, X, Fixed ? MaxExponentDigits : FDecimals + 1);
+    return FitDisplayWidth(Text, V, Fixed ? MaxExponentDigits : FDecimals + 1);
+}
+
+// An exact value's digits are rounded from the value itself, not from its nearest Extended.
+std::string TVekCalcEngine::ExponentText(const TVekValue& V, std::uint8_t Decimals,
+                                         bool Trimmed) const {
+    if (V.Exact.IsExact()) return ExactToExponentText(V.Exact, Decimals, Trimmed);
+    return Trimmed ? FloatToExponentTextTrimmed(Decimals, V.X) : FloatToExponentText(Decimals, V.X);
 }
 
 // A text cut to the width would show another number (a grouped 18-digit integer loses its last
@@ -161,11 +168,12 @@ std::string TVekCalcEngine::FormatValue(const TVekValue& V) const {
 // the 18 an exponent text holds but never more than an exponent form the user chose shows, and
 // never fewer than two. Its mantissa keeps the zeros the decimals setting shows and drops the
 // rest, which only pad; zeros the fixed text would have stripped go too.
-std::string TVekCalcEngine::FitDisplayWidth(std::string Text, Extended X, int MaxDigits) const {
+std::string TVekCalcEngine::FitDisplayWidth(std::string Text, const TVekValue& V,
+                                            int MaxDigits) const {
     for (int Digits = MaxDigits; Text.size() > FDisplayWidth && Digits >= 2; --Digits) {
         const auto Places = static_cast<std::uint8_t>(Digits - 1);
-        const std::string Trimmed = FloatToExponentTextTrimmed(Places, X);
-        const std::string Padded = FloatToExponentText(std::min(Places, FDecimals), X);
+        const std::string Trimmed = ExponentText(V, Places, true);
+        const std::string Padded = ExponentText(V, std::min(Places, FDecimals), false);
         Text = FStripZeros || Trimmed.size() > Padded.size() ? Trimmed : Padded;
     }
     return Text;

@@ -45,6 +45,12 @@ TEST_F(EngineTest, ValueTooWideShowsEveryDigitThatFits) {
          "625431598716.717607930612 =", "6.25431598716717608E+11"},
         {"UngroupedNegativeRoundedToEighteen", false, false, 13, false,
          "- 625431598716.717607930612 =", "-6.25431598716717608E+11"},
+        // An exact value's digits come from the value, a binary one's from its Extended, here
+        // 111111111111111111.5.
+        {"LakhExactValueRoundedFromItself", true, true, 2, true,
+         "value:111111111111111111.49999 =", "1.11111111111111111E+17"},
+        {"LakhBinaryValueRoundedFromItsExtended", true, true, 2, false,
+         "value:111111111111111111.49999 =", "1.11111111111111112E+17"},
         // Zeros the decimals setting shows stay; the 18-digit rounding's padding does not.
         {"ZerosOfTheDecimalsSettingStay", true, true, 2, true, "100000000000000000 =", "1.00E+17"},
     };
