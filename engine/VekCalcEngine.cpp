@@ -8,6 +8,7 @@
 #include "LumoFloat.h"
 #include "LumoMath.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -23,6 +24,9 @@ constexpr const char* SDivisionByZero = "Division by Zero";
 constexpr const char* SErrorDisplay = "Error!";
 constexpr const char* SErrorLine = "- - - - ERROR - - - -";
 constexpr const char* SSeparatorLine = "- - - - - - - - - - -";
+
+// The most significant digits an exponent text holds.
+constexpr int MaxExponentDigits = 18;
 
 // The binary operators, as their keys leave them in FLastKey and on the operator stack.
 constexpr std::string_view BinaryOperators = "+-*/^@%";
@@ -139,7 +143,7 @@ std::string TVekCalcEngine::FormatValue(const TVekValue& V) const {
 
     std::string Text;
     if (!Fixed)
-        Text = FloatToExponentText(FDecimals, X);
+        Text = ExponentText(V, FDecimals, false);
     else if (V.Exact.IsExact())
         Text =
             ExactToFixedText(V.Exact, FDecimals, FThousandSeparators, FLakhGrouping, FStripZeros);
@@ -149,16 +153,28 @@ std::string TVekCalcEngine::FormatValue(const TVekValue& V) const {
     else
         Text = FThousandSeparators ? FloatToGroupedText(FDecimals, FLakhGrouping, X)
                                    : FloatToFixedText(FDecimals, X);
-    return FitDisplayWidth(Text, X);
+    return FitDisplayWidth(Text, V, Fixed ? MaxExponentDigits : FDecimals + 1);
+}
+
+// An exact value's digits are rounded from the value itself, not from its nearest Extended.
+std::string TVekCalcEngine::ExponentText(const TVekValue& V, std::uint8_t Decimals,
+                                         bool Trimmed) const {
+    if (V.Exact.IsExact()) return ExactToExponentText(V.Exact, Decimals, Trimmed);
+    return Trimmed ? FloatToExponentTextTrimmed(Decimals, V.X) : FloatToExponentText(Decimals, V.X);
 }
 
 // A text cut to the width would show another number (a grouped 18-digit integer loses its last
-// digits): a text too wide takes the exponent form, with fewer digits while it is still too
-// wide, but never fewer than two. Zeros the fixed text would have stripped go here too.
-std::string TVekCalcEngine::FitDisplayWidth(std::string Text, Extended X) const {
-    for (int Decimals = FDecimals; Text.size() > FDisplayWidth && Decimals >= 0; --Decimals) {
-        const auto Places = static_cast<std::uint8_t>(Decimals);
-        Text = FStripZeros ? FloatToExponentTextTrimmed(Places, X) : FloatToExponentText(Places, X);
+// digits): a text too wide takes the exponent form with as many significant digits as fit, up to
+// the 18 an exponent text holds but never more than an exponent form the user chose shows, and
+// never fewer than two. Its mantissa keeps the zeros the decimals setting shows and drops the
+// rest, which only pad; zeros the fixed text would have stripped go too.
+std::string TVekCalcEngine::FitDisplayWidth(std::string Text, const TVekValue& V,
+                                            int MaxDigits) const {
+    for (int Digits = MaxDigits; Text.size() > FDisplayWidth && Digits >= 2; --Digits) {
+        const auto Places = static_cast<std::uint8_t>(Digits - 1);
+        const std::string Trimmed = ExponentText(V, Places, true);
+        const std::string Padded = ExponentText(V, std::min(Places, FDecimals), false);
+        Text = FStripZeros || Trimmed.size() > Padded.size() ? Trimmed : Padded;
     }
     return Text;
 }

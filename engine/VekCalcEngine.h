@@ -165,7 +165,8 @@ private:
     void ClearEntry();
     Extended EntryValueOrDrop();
     std::string FormatValue(const TVekValue& V) const;
-    std::string FitDisplayWidth(std::string Text, Extended X) const;
+    std::string ExponentText(const TVekValue& V, std::uint8_t Decimals, bool Trimmed) const;
+    std::string FitDisplayWidth(std::string Text, const TVekValue& V, int MaxDigits) const;
     void ShowTopOperand();
     void StartAfterResult();
     void AppendSign(char Sign);

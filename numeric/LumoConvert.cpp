@@ -192,12 +192,30 @@ std::string FloatToExponentText(std::uint8_t Decimals, Extended X) {
     }
 }
 
+namespace {
+
+// An exponent text without the trailing zeros of its mantissa.
+std::string TrimMantissa(const std::string& T) {
+    const std::size_t E = T.find('E');
+    if (E == std::string::npos) return T;
+    return TrimDecimals(T.substr(0, E)) + T.substr(E);
+}
+
+} // namespace
+
 std::string FloatToExponentTextTrimmed(std::uint8_t Decimals, Extended X) {
     try {
-        const std::string T = FloatToExponentText(Decimals, X);
-        const std::size_t E = T.find('E');
-        if (E == std::string::npos) return T;
-        return TrimDecimals(T.substr(0, E)) + T.substr(E);
+        return TrimMantissa(FloatToExponentText(Decimals, X));
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string ExactToExponentText(const TVekExact& Q, std::uint8_t Decimals, bool Trimmed) {
+    try {
+        if (BlankZeroes && Q.Value() == 0) return {};
+        const std::string T = Q.ToExponentText(Decimals + 1);
+        return Trimmed ? TrimMantissa(T) : T;
     } catch (...) {
         return {};
     }

@@ -42,6 +42,9 @@ std::string ExactToFixedText(const TVekExact& Q, std::uint8_t Decimals, bool Gro
 std::string FloatToExponentText(std::uint8_t Decimals, Extended X);
 // As FloatToExponentText, without the trailing zeros of the mantissa: "1.5E+7", not "1.50E+7".
 std::string FloatToExponentTextTrimmed(std::uint8_t Decimals, Extended X);
+// The exponent text of an exact value, shown as the two above show an Extended, its digits
+// rounded from the exact value. Only for an exact value.
+std::string ExactToExponentText(const TVekExact& Q, std::uint8_t Decimals, bool Trimmed);
 // Removes the separators of a number text and regroups the digits before the decimal separator.
 std::string GroupFloatDigits(const std::string& S, bool Lakh);
 

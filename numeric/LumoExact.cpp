@@ -36,10 +36,12 @@ mpz_class PowerOfTen(unsigned long N) {
     return R;
 }
 
-// |Q| * 10^Decimals rounded half away from zero, as a whole number.
+// |Q| * 10^Decimals rounded half away from zero, as a whole number; negative Decimals round to
+// tens, hundreds...
 mpz_class ScaledRoundedMagnitude(const mpq_class& Q, int Decimals) {
-    const mpz_class Num = abs(Q.get_num()) * PowerOfTen(static_cast<unsigned long>(Decimals));
-    const mpz_class& Den = Q.get_den();
+    const auto Shift = static_cast<unsigned long>(Decimals < 0 ? -Decimals : Decimals);
+    const mpz_class Num = abs(Q.get_num()) * (Decimals > 0 ? PowerOfTen(Shift) : mpz_class(1));
+    const mpz_class Den = Q.get_den() * (Decimals < 0 ? PowerOfTen(Shift) : mpz_class(1));
     // floor((2*Num + Den) / (2*Den)) rounds a tie up, i.e. away from zero for the magnitude.
     mpz_class R;
     mpz_fdiv_q(R.get_mpz_t(), mpz_class(2 * Num + Den).get_mpz_t(), mpz_class(2 * Den).get_mpz_t());
@@ -142,6 +144,35 @@ std::string TVekExact::ToFixedText(int Decimals) const {
     if (Decimals > 0)
         Digits.insert(Digits.size() - static_cast<std::size_t>(Decimals), 1, DecimalSeparator);
     return (*FValue < 0 && Magnitude != 0 ? "-" : "") + Digits;
+}
+
+std::string TVekExact::ToExponentText(int Precision) const {
+    const int P = Precision < 2 ? 2 : (Precision > MaxDecimals ? MaxDecimals : Precision);
+    const mpq_class Magnitude = abs(*FValue);
+    long Exp = 0;
+    if (Magnitude != 0) {
+        // The digit counts put the leading digit's power of ten within one either way.
+        Exp = static_cast<long>(mpz_sizeinbase(Magnitude.get_num_mpz_t(), 10)) -
+              static_cast<long>(mpz_sizeinbase(Magnitude.get_den_mpz_t(), 10));
+        const auto Power = [](long E) {
+            return E >= 0 ? mpq_class(PowerOfTen(static_cast<unsigned long>(E)))
+                          : mpq_class(mpz_class(1), PowerOfTen(static_cast<unsigned long>(-E)));
+        };
+        while (Magnitude >= Power(Exp + 1))
+            ++Exp;
+        while (Magnitude < Power(Exp))
+            --Exp;
+    }
+    mpz_class Digits = ScaledRoundedMagnitude(Magnitude, P - 1 - static_cast<int>(Exp));
+    if (Digits == PowerOfTen(static_cast<unsigned long>(P))) { // 9.99 rounded up to 10.0
+        Digits /= 10;
+        ++Exp;
+    }
+    std::string Mantissa = Digits.get_str();
+    Mantissa.insert(0, static_cast<std::size_t>(P) - Mantissa.size(), '0'); // zero only
+    Mantissa.insert(1, 1, DecimalSeparator);
+    return (*FValue < 0 ? "-" : "") + Mantissa + 'E' + (Exp < 0 ? '-' : '+') +
+           std::to_string(Exp < 0 ? -Exp : Exp);
 }
 
 TVekExact TVekExact::operator-() const {

@@ -44,6 +44,9 @@ public:
     // DecimalSeparator, no grouping, and no "-" when every digit shown is 0. Only for an exact
     // value.
     std::string ToFixedText(int Decimals) const;
+    // Exponent text with Precision significant digits (clamped to 2..18) rounded half away from
+    // zero, as FormatExponent writes an Extended: "1.23E+4". Only for an exact value.
+    std::string ToExponentText(int Precision) const;
 
     TVekExact operator-() const;
     friend TVekExact operator+(const TVekExact& A, const TVekExact& B);

@@ -102,6 +102,15 @@ void RoundDigits(DecimalDigits& D, int N) {
     DropTrailingZeros(D.Digits);
 }
 
+// |X| rounded once, half away from zero, to Count significant digits. Rounding an 18-digit
+// rendering again would make 1.234999999999999999 read 1.24 at three digits.
+DecimalDigits SignificantRounded(Extended X, int Count) {
+    DecimalDigits D = DecimalRounded(X, WorkingDigits);
+    if (TailIsHalf(D, Count)) D = DecimalRounded(X, ExactDigits);
+    RoundDigits(D, Count);
+    return D;
+}
+
 char DigitAt(const DecimalDigits& D, int I) {
     if (I < 0 || static_cast<std::size_t>(I) >= D.Digits.size()) return '0';
     return D.Digits[static_cast<std::size_t>(I)];
@@ -198,8 +207,7 @@ std::string FormatExponent(Extended X, int Precision) {
         return T + "E+0";
     }
 
-    DecimalDigits Dig = Decimal18(X);
-    RoundDigits(Dig, P);
+    const DecimalDigits Dig = SignificantRounded(X, P);
     std::string T;
     if (std::signbit(X)) T = "-";
     T += DigitAt(Dig, 0);

@@ -93,7 +93,7 @@ TEST_F(EngineTest, DecimalPlacesAndStripZerosShapeTheResult) {
 }
 
 // Cutting a text to the display width would show another number: a text too wide takes the
-// exponent form, with fewer digits while still too wide, but never fewer than two.
+// exponent form, with every significant digit that fits, up to 18, but never fewer than two.
 TEST_F(EngineTest, ValuesTooWideForTheDisplayTakeTheExponentForm) {
     const struct {
         int Width;
@@ -102,8 +102,8 @@ TEST_F(EngineTest, ValuesTooWideForTheDisplayTakeTheExponentForm) {
         const char* Display;
     } Rows[] = {
         {26, false, "1234567890123456 =", "1,234,567,890,123,456.0000"}, // exactly the width
-        {26, false, "12345678901234567 =", "1.2346E+16"},
-        {26, false, "- 12345678901234567 =", "-1.2346E+16"},
+        {26, false, "12345678901234567 =", "1.2345678901234567E+16"},
+        {26, false, "- 12345678901234567 =", "-1.2345678901234567E+16"},
         {9, false, "1234567 =", "1.2346E+6"},
         {7, false, "1234567 =", "1.23E+6"},
         {4, false, "1234567 =", "1.2E+6"},
@@ -121,9 +121,10 @@ TEST_F(EngineTest, ValuesTooWideForTheDisplayTakeTheExponentForm) {
 TEST_F(EngineTest, LakhGroupedValueTooWideTakesTheExponentFormEverywhere) {
     Engine->SetLakhGrouping(true);
     Engine->SetDecimals(2);
-    EXPECT_EQ(Keys("value:-123456789012345678 = M+"), "-1.23E+17");
-    EXPECT_EQ(Engine->GetMemoryText(), "-1.23E+17");
-    EXPECT_EQ(Trail, (Lines{"-1.23E+17", "=", "-1.23E+17", "M+"}));
+    const std::string Shown = "-1.23456789012345678E+17";
+    EXPECT_EQ(Keys("value:-123456789012345678 = M+"), Shown);
+    EXPECT_EQ(Engine->GetMemoryText(), Shown);
+    EXPECT_EQ(Trail, (Lines{Shown, "=", Shown, "M+"}));
     EXPECT_EQ(Keys("AC value:-123456789012345 ="), "-12,34,56,78,90,12,345.00"); // fits
 }
 

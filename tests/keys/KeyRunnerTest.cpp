@@ -290,10 +290,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GluedCase{{"9E4000"}, "9E4000\n"},
                       GluedCase{{"--decimals", "15", "sqrt2*1000="}, "1,414.213562373095049\n"},
                       GluedCase{{"--decimals", "18", "100/7="}, "14.285714285714285714\n"},
-                      GluedCase{{"--lakh", "on", "value:-123456789012345678 ="}, "-1.23E+17\n"},
+                      GluedCase{{"--lakh", "on", "value:-123456789012345678 ="},
+                                "-1.23456789012345678E+17\n"},
                       GluedCase{{"--decimals", "18", "e"}, "2.718281828459045235\n"},
                       GluedCase{{"1E5000*2="}, "Error!\n"}),
     testsupport::CaseNamer());
+
+// Too wide for the fixed form: every significant digit that fits, up to 18; the exponent form
+// the user chose keeps the decimals setting's digits, rounded once. Digits from Python's decimal
+// module, rounded half up.
+INSTANTIATE_TEST_SUITE_P(WideValues, Everyday,
+                         ::testing::Values(GluedCase{{"--lakh", "on", "12345678901234567"},
+                                                     "1.2345678901234567E+16\n"},
+                                           GluedCase{{"--thousands", "off", "--decimals", "14",
+                                                      "625431598716.717607930612"},
+                                                     "6.25431598716717608E+11\n"},
+                                           GluedCase{{"--exponent", "on", "--decimals", "2",
+                                                      "--exact", "off", "1.234999999999999999"},
+                                                     "1.23E+0\n"}),
+                         testsupport::CaseNamer());
 
 TEST_F(KeyRunnerTest, AStepThatFailsFailsTheCalculation) {
     const auto R = Run({"1E5000*2="});

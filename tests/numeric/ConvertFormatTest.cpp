@@ -204,6 +204,31 @@ TEST_F(ConvertFormat, ExponentTextRoundsHalfAwayAndClampsPrecision) {
     EXPECT_EQ(FloatToExponentTextTrimmed(2, 0.0L), "0E+0");
 }
 
+// Just below a rounding boundary, an 18-digit rendering rounds up to the boundary and rounding
+// that again goes the wrong way: the exponent text is rounded once, from the value. Expected
+// texts: the value's nearest Extended (64-bit mantissa) rounded half up, mantissa and exponent
+// printed by
+//   python3 -c "import sys;from fractions import Fraction as F;from decimal import *
+//   getcontext().prec=99;q=abs(F(sys.argv[1]))
+//   e=q.numerator.bit_length()-q.denominator.bit_length();e-=F(2)**e>q
+//   x=round(q/F(2)**(e-63))*F(2)**(e-63);d=Decimal(x.numerator)/x.denominator
+//   print(d.scaleb(-d.adjusted()).quantize(Decimal(10)**-int(sys.argv[2]),ROUND_HALF_UP),
+//   d.adjusted())" 1.234999999999999999 2
+TEST_F(ConvertFormat, ExponentTextIsRoundedOnceFromTheValue) {
+    const ExponentRow Rows[] = {
+        {2, 1.234999999999999999L, "1.23E+0"},
+        {3, 1.234999999999999999L, "1.235E+0"},
+        {17, 1.234999999999999999L, "1.23500000000000000E+0"},
+        {1, 0.1249999999999999999L, "1.2E-1"},
+        {2, 9.9949999999999999L, "9.99E+0"}, // no carry into a new leading digit
+        {3, 12344999999999999999.0L, "1.234E+19"},
+        {1, -0.0034499999999999999L, "-3.4E-3"},
+    };
+    for (const auto& R : Rows)
+        EXPECT_EQ(FloatToExponentText(static_cast<std::uint8_t>(R.Decimals), R.X), R.Text)
+            << R.X << " at " << R.Decimals << " decimals";
+}
+
 TEST_F(ConvertFormat, IntegerTexts) {
     EXPECT_EQ(IntegerToText(0), "0");
     EXPECT_EQ(IntegerToText(-42), "-42");

@@ -63,6 +63,33 @@ TEST(Exact, ParsedTextIsReadExactly) {
         EXPECT_FALSE(ParseExactText(NoNumber).IsExact()) << NoNumber;
 }
 
+// An exact value's exponent text is rounded half away from zero from the value itself, where its
+// nearest Extended would round the other way. Expected digits from Python's decimal module:
+// Decimal(Text).scaleb(-Decimal(Text).adjusted()).quantize(Decimal(10)**-Decimals, ROUND_HALF_UP).
+TEST(Exact, ExponentTextIsRoundedFromTheExactValue) {
+    testsupport::ScopedSeparators Western;
+    const struct {
+        const char* Text;
+        int Decimals;
+        bool Trimmed;
+        const char* Shown;
+    } Cases[] = {
+        {"1.1111111111111111149999", 17, false, "1.11111111111111111E+0"},   // Extended: ...12
+        {"-1.9999999999999999949999", 17, false, "-1.99999999999999999E+0"}, // Extended: 2.0
+        {"111111111111111111.49999", 17, false, "1.11111111111111111E+17"},
+        {"9.995", 2, false, "1.00E+1"}, // a tie rounds away, carrying into a new digit
+        {"-0.00012345", 3, false, "-1.235E-4"},
+        {"1234.5", 0, false, "1.2E+3"}, // never fewer than two digits
+        {"0", 2, false, "0.00E+0"},
+        {"1500", 5, true, "1.5E+3"},
+        {"1E-300", 1, true, "1E-300"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ExactToExponentText(X(C.Text), static_cast<std::uint8_t>(C.Decimals), C.Trimmed),
+                  C.Shown)
+            << C.Text << " at " << C.Decimals;
+}
+
 // The fixed text of an exact value is shown as an Extended's is: grouped, trimmed, signed.
 TEST(Exact, ShownTextFollowsTheDisplayRules) {
     testsupport::ScopedSeparators Western;
