@@ -229,7 +229,7 @@ private:
         const char C = Rest[0];
         if (IsDigit(C)) {
             FSink([D = static_cast<std::uint8_t>(C - '0')](IVekCalcEngine& E) { E.EnterDigit(D); });
-            if (!FAfterNumber) ExpectLongNumber(Rest.substr(1));
+            if (!FAfterDigit) ExpectLongDigitRun(Rest.substr(1));
             Taken(1, true, false);
             return 1;
         }
@@ -257,14 +257,13 @@ private:
         return 0;
     }
 
-    // A number of many digits is announced once at its first, so that the entry takes it
-    // without growing; short numbers, the common case, are not measured.
-    void ExpectLongNumber(std::string_view After) {
+    // A long run of digits is announced once at its first, so that the entry takes it without
+    // growing. Each digit is measured by one run only, and short runs, the common case, not at all.
+    void ExpectLongDigitRun(std::string_view After) {
         constexpr std::size_t Long = 1 << 16;
         if (After.size() < Long) return;
-        const std::size_t Chars =
-            std::min(After.find_first_not_of("0123456789.,'E+-"), After.size());
-        if (Chars >= Long) FSink([Chars](IVekCalcEngine& E) { E.ExpectNumberChars(Chars); });
+        const std::size_t Digits = std::min(After.find_first_not_of("0123456789"), After.size());
+        if (Digits >= Long) FSink([Digits](IVekCalcEngine& E) { E.ExpectNumberChars(Digits); });
     }
 
     void Taken(std::size_t Length, bool Number, bool Finishing) {
