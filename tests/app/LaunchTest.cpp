@@ -271,6 +271,11 @@ class LaunchFloodTest : public LaunchTest, public ::testing::WithParamInterface<
 
 TEST_P(LaunchFloodTest, SilentCallersNeitherSpinNorEndTheProgram) {
     const FloodCase& C = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' run-time checks a virtual call through a pipe of its own; with no
+    // descriptor left it cannot, and reports a fault in any call the program makes then.
+    if (C.SpareDescriptors > 0) GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     ScopedFileLimit OwnLimit(static_cast<rlim_t>(C.Connections) + 256);
     if (!OwnLimit.Granted()) GTEST_SKIP() << "this process may not open enough files";
     auto First = Start();
