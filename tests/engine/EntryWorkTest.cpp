@@ -4,6 +4,7 @@
 #include "CountingAllocator.h"
 #include "IVekCalcEngine.h"
 #include "LumoConvert.h"
+#include "ScopedSeparators.h"
 
 #include <gtest/gtest.h>
 
@@ -61,19 +62,7 @@ std::ostream& operator<<(std::ostream& Out, const LongNumber& N) {
 }
 
 class EntryWork : public ::testing::TestWithParam<LongNumber> {
-protected:
-    void SetUp() override {
-        lumo::DecimalSeparator = '.';
-        lumo::ThousandSeparator = ',';
-    }
-    void TearDown() override {
-        lumo::DecimalSeparator = FSavedDecimal;
-        lumo::ThousandSeparator = FSavedThousand;
-    }
-
-private:
-    char FSavedDecimal = lumo::DecimalSeparator;
-    char FSavedThousand = lumo::ThousandSeparator;
+    testsupport::ScopedSeparators Western;
 };
 
 TEST_P(EntryWork, GrowsWithTheLengthOnly) {
